@@ -1,0 +1,22 @@
+#pragma once
+// Operations on the composer state that belong to no single module: the
+// style dispatch, the shop type and the two picture-size inputs.
+
+#include <string>
+
+#include "composer_state.h"
+#include "window_services.h"
+
+namespace lanye {
+
+// The user selected style item `index` of module `module` (1-9 or 11).
+void ChooseStyle(ComposerState& s, WindowServices& w, int module, int index);
+// The user clicked the module's style group beside its items.
+void RerunStyle(ComposerState& s, WindowServices& w, int module);
+// Shop type 0 or 1; any other value (a click beside the items) keeps the width.
+void SetShopType(ComposerState& s, int choice);
+// Store the typed picture size and clear the related-sales choice.
+void SetPictureWidth(ComposerState& s, const std::string& text);
+void SetPictureHeight(ComposerState& s, const std::string& text);
+
+}  // namespace lanye

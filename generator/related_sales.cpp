@@ -1,0 +1,192 @@
+#include "related_sales.h"
+
+#include "composer_state.h"
+#include "errors.h"
+#include "generators.h"
+#include "sample_addresses.h"
+
+namespace lanye {
+namespace {
+
+[[noreturn]] void Invalid(std::string_view text) {
+  throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string Dec(std::int32_t v) { return std::to_string(v); }
+
+const std::string kPicA = sample::kPictureA;
+
+std::string FirstPricedBlock(const std::string& w, const std::string& h, const std::string& h55) {
+  return "<div style=\"width:" + w + "px;height:" + h55 +
+         "px; float:left; overflow:hidden; margin-bottom:10px;\"><a href=\"#\" target=\"_blank\">"
+         "<img src=\"" + kPicA + "\" width = \"" + w + "\" height = \"" + h +
+         "\" style=\"border:none\" /></a>"
+         "<div style=\"font-size:14px;font-family:arial;\">"
+         "<div style=\"line-height:30px; margin-top:5px; color:#666\">自定义标题信息</div>"
+         "<div style=\"font-size:20px; color:#F30\">"
+         "<span style=\"font-size:12px;font-family:Microsoft YaHei\">￥</span>59.00</div></div></div>";
+}
+
+std::string FirstPictureBlock(const std::string& w, const std::string& h) {
+  return "<div style=\"width:" + w + "px;height:" + h +
+         "px; float:left; overflow:hidden; margin-bottom:10px;\">"
+         "<a href=\"#\" target=\"_blank\"><img style=\"border:none\" src=\"" + kPicA +
+         "\"  /></a></div>";
+}
+
+std::string ColumnOpening(const std::string& x, const std::string& y) {
+  return "<div style=\"width:" + x + "px; height:" + y + "px; margin-left:10px;float:left\">";
+}
+
+std::string Cell(const std::string& x, const std::string& y, const char* tail, const char* pic) {
+  return "<div style=\"width:" + x + "px; height:" + y + tail + "<a href=\"" +
+         sample::kShopAddress + "\" target=\"_blank\"><img style=\"border:none\"  src=\"" + pic +
+         "\" width=\"" + x + "\" height=\"" + y + "\"  alt=\"\"/></a></div>";
+}
+
+}  // namespace
+
+std::int32_t StrToInt(std::string_view text) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  std::uint32_t value = 0;
+  bool hex = false;
+  if (i < n && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
+    hex = true;
+    ++i;
+  } else if (i + 1 < n && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    hex = true;
+    i += 2;
+  }
+  if (i >= n) Invalid(text);
+  if (hex) {
+    for (; i < n; ++i) {
+      int d = HexDigit(text[i]);
+      if (d < 0 || value > 0x0FFFFFFFu) Invalid(text);
+      value = (value << 4) | static_cast<std::uint32_t>(d);
+    }
+  } else {
+    // Magnitude up to 2^31 for a negative number, 2^31 - 1 otherwise.
+    const std::uint32_t limit = negative ? 0x80000000u : 0x7FFFFFFFu;
+    for (; i < n; ++i) {
+      char c = text[i];
+      if (c < '0' || c > '9') Invalid(text);
+      auto d = static_cast<std::uint32_t>(c - '0');
+      if (value > (limit - d) / 10) Invalid(text);
+      value = value * 10 + d;
+    }
+  }
+  if (negative) value = 0u - value;
+  return static_cast<std::int32_t>(value);
+}
+
+std::int32_t WrapAdd(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+std::string BuildPricedBlock(const std::string& width, const std::string& height) {
+  const std::string h55 = Dec(WrapAdd(StrToInt(height), 55));
+  return "<div style=\"width:" + width + "px;height:" + h55 +
+         "px; float:left; overflow:hidden; margin-bottom:10px;margin-left:10px;\">"
+         "<a href=\"#\" target=\"_blank\"><img src=\"" + kPicA + "\"  width = \"" + width +
+         "\" height = \"" + height + "\"  style=\"border:none\"  /></a>"
+         "<div style=\"font-size:14px;font-family:arial;\">"
+         "<div style=\"line-height:30px; margin-top:5px; color:#666\">自定义标题信息</div>"
+         "<div style=\"font-size:20px; color:#F30\">"
+         "<span style=\"font-size:12px;font-family:Microsoft YaHei\">￥</span>59.00</div>"
+         "</div></div>";
+}
+
+std::string BuildPictureBlock(const std::string& height, const std::string& width) {
+  return "<div style=\"width:" + width + "px;height:" + height +
+         "px; float:left; overflow:hidden; margin-left:10px; margin-bottom:10px;\">"
+         "<a href=\"#\" target=\"_blank\"><img style=\"border:none\" src=\"" + kPicA +
+         "\" /></a></div>";
+}
+
+std::string BuildQuarterBlock() {
+  return std::string(
+             "<div style=\"width:25%;height:265px; float:left; overflow:hidden; margin-bottom:10px; "
+             "font-family:Microsoft YaHei; text-align:center\">"
+             "<div style=\"font-size:18px;height:30px; color:#000; margin-top:15px;\">自定义标题信息</div>"
+             "<div style=\"font-size:14px;height:25px; color:#666\">自定义副标题</div>"
+             "<a style=\"text-decoration:none\" href=\"#\" target=\"_blank\">"
+             "<img style=\"border:none\" src=\"") +
+         sample::kPictureB + "\" alt=\" 190.jpg\"/></a></div>";
+}
+
+std::string BuildMosaic(const std::string& cellWidth, const std::string& cellHeight,
+                        const std::string& largeSide) {
+  using namespace sample;
+  std::string out;
+  out += Cell(cellWidth, largeSide, "px; overflow:hidden;float:left\">", kPictureE);
+  out += ColumnOpening(cellWidth, largeSide);
+  out += Cell(cellWidth, cellHeight, "px;\">", kPictureF);
+  out += Cell(cellWidth, cellHeight, "px; margin-top:10px\">", kPictureF);
+  out += "</div>";
+  out += ColumnOpening(largeSide, largeSide);
+  out += Cell(cellWidth, cellHeight, "px; float:left\">", kPictureF);
+  out += Cell(cellWidth, cellHeight, "px; float:left; margin-left:10px\">", kPictureF);
+  out += Cell(largeSide, cellHeight, "px; margin-top:10px;float:left\">", kPictureG);
+  out += "</div>";
+  return out;
+}
+
+void GenerateRelatedSales(ComposerState& s) {
+  const int style = s.rzrdgrp01;
+  // Enable rule first: it holds even when the conversion below fails.
+  s.cbb1Enabled = style != 2;
+  s.edt6Enabled = style != 2 && style != 3;
+
+  const std::string& w = s.cbb1;
+  const std::string& h = s.edt6;
+  std::string h55;
+  std::string w2;
+  try {
+    h55 = Dec(WrapAdd(StrToInt(h), 55));
+    std::int32_t wn = StrToInt(w);
+    w2 = Dec(WrapAdd(WrapAdd(wn, wn), 10));
+  } catch (const EConvertError&) {
+    // A stale choice would let "添加" append code that was never generated.
+    s.rzrdgrp01 = -1;
+    throw;
+  }
+
+  std::string out;
+  switch (style) {
+    case 0:
+      out = FirstPricedBlock(w, h, h55);
+      for (int k = 0; k < 3; ++k) out += BuildPricedBlock(w, h);
+      break;
+    case 1:
+      out = FirstPictureBlock(w, h);
+      for (int k = 0; k < 3; ++k) out += BuildPictureBlock(h, w);
+      break;
+    case 2: {
+      const std::string q = BuildQuarterBlock();
+      out = q + q + q + q;
+      break;
+    }
+    case 3:
+      out = BuildMosaic(w, w, w2);
+      break;
+    default:
+      return;  // no style chosen: the code field keeps its text
+  }
+  s.edt01 = std::move(out);
+}
+
+}  // namespace lanye
