@@ -1,0 +1,3 @@
+#pragma once
+// The stacking rule of the right column's open option panels.
+namespace lanye {}
