@@ -1,12 +1,14 @@
 // Speed of the core, each measured beside a plain baseline in the same run.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include "composer_state.h"
@@ -79,7 +81,7 @@ void BM_PlainWriteReadBack(benchmark::State& st) {
 }
 BENCHMARK(BM_PlainWriteReadBack)->Unit(benchmark::kMillisecond);
 
-void BM_ListOperations(benchmark::State& st) {
+void BM_Adds(benchmark::State& st) {
   const auto n = static_cast<int>(st.range(0));
   for (auto _ : st) {
     ComposerState s;
@@ -88,24 +90,82 @@ void BM_ListOperations(benchmark::State& st) {
       s.rzrdgrp11 = 0;
       AddModule(s, 11);
     }
+    benchmark::DoNotOptimize(s.lstdaima.data());
+  }
+}
+BENCHMARK(BM_Adds)->Arg(1000)->Arg(100000)->MinTime(0.5)->Unit(benchmark::kMillisecond);
+
+// Move, delete and clear on a long list: each is one pass at most.
+void BM_MoveDeleteClear(benchmark::State& st) {
+  const auto n = static_cast<int>(st.range(0));
+  ComposerState proto;
+  proto.lstlei.assign(static_cast<std::size_t>(n), "  10px-分割线");
+  proto.lstdaima.assign(static_cast<std::size_t>(n), "<table></table>");
+  for (auto _ : st) {
+    st.PauseTiming();
+    ComposerState s = proto;
+    st.ResumeTiming();
     MoveItemUp(s, n - 1);
     MoveItemDown(s, 0);
     DeleteItem(s, n / 2);
     ClearProject(s);
   }
-  st.SetComplexityN(n);
 }
-BENCHMARK(BM_ListOperations)->Arg(1000)->Arg(100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveDeleteClear)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Prints each measurement beside its baseline as a ratio after the run.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs)
+      if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+        times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    std::printf("\nRatios (limit in brackets):\n");
+    for (int style = 0; style < 4; ++style) {
+      const std::string n = std::to_string(style);
+      Print("related sales style " + n + " / plain copy of its output",
+            "BM_RelatedSales/" + n, "BM_CopyOfRelatedSalesOutput/" + n, 20);
+    }
+    Print("PreviewPage of 1000 items / plain write and read-back", "BM_PreviewPage1000Items",
+          "BM_PlainWriteReadBack", 3);
+    // "About 100 times": linear growth, give or take the caches.
+    Print("100,000 adds / 1,000 adds", "BM_Adds/100000/min_time:0.500",
+          "BM_Adds/1000/min_time:0.500", 130);
+    Print("move, delete, clear on 100,000 items / on 1,000", "BM_MoveDeleteClear/100000",
+          "BM_MoveDeleteClear/1000", 200);
+  }
+
+ private:
+  void Print(const std::string& what, const std::string& a, const std::string& b, double limit) {
+    auto ia = times_.find(a);
+    auto ib = times_.find(b);
+    if (ia == times_.end() || ib == times_.end() || ib->second <= 0) return;
+    const double ratio = ia->second / ib->second;
+    std::printf("  %-58s %8.2f  [%g] %s\n", what.c_str(), ratio, limit,
+                ratio <= limit ? "ok" : "OVER");
+  }
+  std::map<std::string, double> times_;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Keep freed memory in the process: otherwise every iteration of the long
+  // lists pays for the system handing pages back and faulting them in again,
+  // which this sandbox makes costly and which says nothing about the lists.
+  mallopt(M_TRIM_THRESHOLD, 512 << 20);
+  mallopt(M_MMAP_THRESHOLD, 256 << 20);
   // Work in a private folder: the previews write their files there.
   auto dir = std::filesystem::temp_directory_path() / ("lanye-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::filesystem::current_path(dir);
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   std::filesystem::current_path("/");
   std::filesystem::remove_all(dir);

@@ -109,16 +109,17 @@ std::string JoinEntries(const std::vector<std::string>& entries) {
 std::string NormalizeLineBreaks(std::string_view text) {
   std::string out;
   out.reserve(text.size() + text.size() / 16);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '\r') {
-      out += "\r\n";
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else if (c == '\n') {
-      out += "\r\n";
-    } else {
-      out += c;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t brk = text.find_first_of("\r\n", i);
+    if (brk == std::string_view::npos) {
+      out.append(text.substr(i));
+      break;
     }
+    out.append(text.substr(i, brk - i));
+    out += "\r\n";
+    // CR LF is one break; a lone CR or a lone LF becomes one too.
+    i = brk + (text[brk] == '\r' && brk + 1 < text.size() && text[brk + 1] == '\n' ? 2 : 1);
   }
   return out;
 }

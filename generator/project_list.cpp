@@ -9,9 +9,7 @@ namespace lanye {
 namespace {
 
 void Append(ComposerState& s, std::string label, const std::string& code) {
-  // Reserve both first so that a failed allocation leaves the lists aligned.
-  s.lstlei.reserve(s.lstlei.size() + 1);
-  s.lstdaima.reserve(s.lstdaima.size() + 1);
+  // A failed allocation must leave the two lists aligned.
   s.lstdaima.push_back(code);
   try {
     s.lstlei.push_back(std::move(label));

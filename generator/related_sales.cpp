@@ -1,5 +1,7 @@
 #include "related_sales.h"
 
+#include <initializer_list>
+
 #include "composer_state.h"
 #include "errors.h"
 #include "generators.h"
@@ -21,34 +23,84 @@ int HexDigit(char c) {
 
 std::string Dec(std::int32_t v) { return std::to_string(v); }
 
-const std::string kPicA = sample::kPictureA;
-
-std::string FirstPricedBlock(const std::string& w, const std::string& h, const std::string& h55) {
-  return "<div style=\"width:" + w + "px;height:" + h55 +
-         "px; float:left; overflow:hidden; margin-bottom:10px;\"><a href=\"#\" target=\"_blank\">"
-         "<img src=\"" + kPicA + "\" width = \"" + w + "\" height = \"" + h +
-         "\" style=\"border:none\" /></a>"
-         "<div style=\"font-size:14px;font-family:arial;\">"
-         "<div style=\"line-height:30px; margin-top:5px; color:#666\">自定义标题信息</div>"
-         "<div style=\"font-size:20px; color:#F30\">"
-         "<span style=\"font-size:12px;font-family:Microsoft YaHei\">￥</span>59.00</div></div></div>";
+// Pieces are appended one after another with nothing between them; the
+// generator appends every block into one buffer so that a run costs little
+// more than a copy of its output.
+void Put(std::string& out, std::initializer_list<std::string_view> pieces) {
+  for (std::string_view p : pieces) out.append(p);
 }
 
-std::string FirstPictureBlock(const std::string& w, const std::string& h) {
-  return "<div style=\"width:" + w + "px;height:" + h +
-         "px; float:left; overflow:hidden; margin-bottom:10px;\">"
-         "<a href=\"#\" target=\"_blank\"><img style=\"border:none\" src=\"" + kPicA +
-         "\"  /></a></div>";
+constexpr std::string_view kPicA = sample::kPictureA;
+constexpr std::string_view kTitleAndPrice =
+    "<div style=\"font-size:14px;font-family:arial;\">"
+    "<div style=\"line-height:30px; margin-top:5px; color:#666\">自定义标题信息</div>"
+    "<div style=\"font-size:20px; color:#F30\">"
+    "<span style=\"font-size:12px;font-family:Microsoft YaHei\">￥</span>59.00</div>";
+
+void PutFirstPricedBlock(std::string& out, std::string_view w, std::string_view h,
+                         std::string_view h55) {
+  Put(out, {"<div style=\"width:", w, "px;height:", h55,
+            "px; float:left; overflow:hidden; margin-bottom:10px;\"><a href=\"#\" target=\"_blank\">",
+            "<img src=\"", kPicA, "\" width = \"", w, "\" height = \"", h,
+            "\" style=\"border:none\" />", "</a>", kTitleAndPrice, "</div></div>"});
 }
 
-std::string ColumnOpening(const std::string& x, const std::string& y) {
-  return "<div style=\"width:" + x + "px; height:" + y + "px; margin-left:10px;float:left\">";
+void PutPricedBlock(std::string& out, std::string_view w, std::string_view h, std::string_view h55) {
+  Put(out, {"<div style=\"width:", w, "px;height:", h55,
+            "px; float:left; overflow:hidden; margin-bottom:10px;margin-left:10px;\">"
+            "<a href=\"#\" target=\"_blank\">",
+            "<img src=\"", kPicA, "\"  width = \"", w, "\" height = \"", h,
+            "\"  style=\"border:none\"  />", "</a>", kTitleAndPrice, "</div></div>"});
 }
 
-std::string Cell(const std::string& x, const std::string& y, const char* tail, const char* pic) {
-  return "<div style=\"width:" + x + "px; height:" + y + tail + "<a href=\"" +
-         sample::kShopAddress + "\" target=\"_blank\"><img style=\"border:none\"  src=\"" + pic +
-         "\" width=\"" + x + "\" height=\"" + y + "\"  alt=\"\"/></a></div>";
+void PutFirstPictureBlock(std::string& out, std::string_view w, std::string_view h) {
+  Put(out, {"<div style=\"width:", w, "px;height:", h,
+            "px; float:left; overflow:hidden; margin-bottom:10px;\">",
+            "<a href=\"#\" target=\"_blank\"><img style=\"border:none\" src=\"", kPicA,
+            "\"  />", "</a></div>"});
+}
+
+void PutPictureBlock(std::string& out, std::string_view h, std::string_view w) {
+  Put(out, {"<div style=\"width:", w, "px;height:", h,
+            "px; float:left; overflow:hidden; margin-left:10px; margin-bottom:10px;\">",
+            "<a href=\"#\" target=\"_blank\">", "<img style=\"border:none\" src=\"", kPicA,
+            "\" /></a></div>"});
+}
+
+void PutQuarterBlock(std::string& out) {
+  Put(out, {"<div style=\"width:25%;height:265px; float:left; overflow:hidden; margin-bottom:10px; "
+            "font-family:Microsoft YaHei; text-align:center\">",
+            "<div style=\"font-size:18px;height:30px; color:#000; margin-top:15px;\">自定义标题信息</div>",
+            "<div style=\"font-size:14px;height:25px; color:#666\">自定义副标题</div>",
+            "<a style=\"text-decoration:none\" href=\"#\" target=\"_blank\">",
+            "<img style=\"border:none\" src=\"", sample::kPictureB, "\" alt=\" 190.jpg\"/>",
+            "</a></div>"});
+}
+
+void PutColumnOpening(std::string& out, std::string_view x, std::string_view y) {
+  Put(out, {"<div style=\"width:", x, "px; height:", y, "px; margin-left:10px;float:left\">"});
+}
+
+void PutCell(std::string& out, std::string_view x, std::string_view y, std::string_view tail,
+             std::string_view pic) {
+  Put(out, {"<div style=\"width:", x, "px; height:", y, tail, "<a href=\"", sample::kShopAddress,
+            "\" target=\"_blank\">", "<img style=\"border:none\"  src=\"", pic, "\" width=\"", x,
+            "\" height=\"", y, "\"  alt=\"\"/></a></div>"});
+}
+
+void PutMosaic(std::string& out, std::string_view cellWidth, std::string_view cellHeight,
+               std::string_view largeSide) {
+  using namespace sample;
+  PutCell(out, cellWidth, largeSide, "px; overflow:hidden;float:left\">", kPictureE);
+  PutColumnOpening(out, cellWidth, largeSide);
+  PutCell(out, cellWidth, cellHeight, "px;\">", kPictureF);
+  PutCell(out, cellWidth, cellHeight, "px; margin-top:10px\">", kPictureF);
+  out += "</div>";
+  PutColumnOpening(out, largeSide, largeSide);
+  PutCell(out, cellWidth, cellHeight, "px; float:left\">", kPictureF);
+  PutCell(out, cellWidth, cellHeight, "px; float:left; margin-left:10px\">", kPictureF);
+  PutCell(out, largeSide, cellHeight, "px; margin-top:10px;float:left\">", kPictureG);
+  out += "</div>";
 }
 
 }  // namespace
@@ -98,50 +150,27 @@ std::int32_t WrapAdd(std::int32_t a, std::int32_t b) {
 }
 
 std::string BuildPricedBlock(const std::string& width, const std::string& height) {
-  const std::string h55 = Dec(WrapAdd(StrToInt(height), 55));
-  return "<div style=\"width:" + width + "px;height:" + h55 +
-         "px; float:left; overflow:hidden; margin-bottom:10px;margin-left:10px;\">"
-         "<a href=\"#\" target=\"_blank\"><img src=\"" + kPicA + "\"  width = \"" + width +
-         "\" height = \"" + height + "\"  style=\"border:none\"  /></a>"
-         "<div style=\"font-size:14px;font-family:arial;\">"
-         "<div style=\"line-height:30px; margin-top:5px; color:#666\">自定义标题信息</div>"
-         "<div style=\"font-size:20px; color:#F30\">"
-         "<span style=\"font-size:12px;font-family:Microsoft YaHei\">￥</span>59.00</div>"
-         "</div></div>";
+  std::string out;
+  PutPricedBlock(out, width, height, Dec(WrapAdd(StrToInt(height), 55)));
+  return out;
 }
 
 std::string BuildPictureBlock(const std::string& height, const std::string& width) {
-  return "<div style=\"width:" + width + "px;height:" + height +
-         "px; float:left; overflow:hidden; margin-left:10px; margin-bottom:10px;\">"
-         "<a href=\"#\" target=\"_blank\"><img style=\"border:none\" src=\"" + kPicA +
-         "\" /></a></div>";
+  std::string out;
+  PutPictureBlock(out, height, width);
+  return out;
 }
 
 std::string BuildQuarterBlock() {
-  return std::string(
-             "<div style=\"width:25%;height:265px; float:left; overflow:hidden; margin-bottom:10px; "
-             "font-family:Microsoft YaHei; text-align:center\">"
-             "<div style=\"font-size:18px;height:30px; color:#000; margin-top:15px;\">自定义标题信息</div>"
-             "<div style=\"font-size:14px;height:25px; color:#666\">自定义副标题</div>"
-             "<a style=\"text-decoration:none\" href=\"#\" target=\"_blank\">"
-             "<img style=\"border:none\" src=\"") +
-         sample::kPictureB + "\" alt=\" 190.jpg\"/></a></div>";
+  std::string out;
+  PutQuarterBlock(out);
+  return out;
 }
 
 std::string BuildMosaic(const std::string& cellWidth, const std::string& cellHeight,
                         const std::string& largeSide) {
-  using namespace sample;
   std::string out;
-  out += Cell(cellWidth, largeSide, "px; overflow:hidden;float:left\">", kPictureE);
-  out += ColumnOpening(cellWidth, largeSide);
-  out += Cell(cellWidth, cellHeight, "px;\">", kPictureF);
-  out += Cell(cellWidth, cellHeight, "px; margin-top:10px\">", kPictureF);
-  out += "</div>";
-  out += ColumnOpening(largeSide, largeSide);
-  out += Cell(cellWidth, cellHeight, "px; float:left\">", kPictureF);
-  out += Cell(cellWidth, cellHeight, "px; float:left; margin-left:10px\">", kPictureF);
-  out += Cell(largeSide, cellHeight, "px; margin-top:10px;float:left\">", kPictureG);
-  out += "</div>";
+  PutMosaic(out, cellWidth, cellHeight, largeSide);
   return out;
 }
 
@@ -166,22 +195,22 @@ void GenerateRelatedSales(ComposerState& s) {
   }
 
   std::string out;
+  out.reserve(4096 + 8 * (w.size() + h.size() + w2.size()));
   switch (style) {
     case 0:
-      out = FirstPricedBlock(w, h, h55);
-      for (int k = 0; k < 3; ++k) out += BuildPricedBlock(w, h);
+      // The builder converts the height again; it cannot fail after step 2.
+      PutFirstPricedBlock(out, w, h, h55);
+      for (int k = 0; k < 3; ++k) PutPricedBlock(out, w, h, h55);
       break;
     case 1:
-      out = FirstPictureBlock(w, h);
-      for (int k = 0; k < 3; ++k) out += BuildPictureBlock(h, w);
+      PutFirstPictureBlock(out, w, h);
+      for (int k = 0; k < 3; ++k) PutPictureBlock(out, h, w);
       break;
-    case 2: {
-      const std::string q = BuildQuarterBlock();
-      out = q + q + q + q;
+    case 2:
+      for (int k = 0; k < 4; ++k) PutQuarterBlock(out);
       break;
-    }
     case 3:
-      out = BuildMosaic(w, w, w2);
+      PutMosaic(out, w, w, w2);
       break;
     default:
       return;  // no style chosen: the code field keeps its text
