@@ -1,7 +1,30 @@
-// Placeholder until the window lands: says so instead of failing silently.
-#include <cstdio>
+// Start-up: the application object, the skin, the composer window, the loop.
+#include <QApplication>
+#include <exception>
 
-int main() {
-  std::fputs("lanye: the composer window is not built yet; the core and its tests are.\n", stderr);
-  return 1;
+#include "startup.h"
+#include "tapplication.h"
+#include "unitkerd.h"
+#ifdef LANYE_PROBE
+#include "probe.h"
+#endif
+
+using lanye::platform::Application;
+using lanye::platform::TApplication;
+
+int main(int argc, char* argv[]) {
+  TApplication application(argc, argv);
+  Application->Initialize();
+#ifdef LANYE_PROBE
+  lanye::probe::Install();
+#endif
+  try {
+    lanye::CreateSkin(Application->Qt());
+    Application->CreateForm(Frmkerd);
+  } catch (const std::exception& e) {
+    Application->ShowStartupError(e.what());
+    return 1;
+  }
+  Application->Run();
+  return 0;
 }

@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
   fonts-noto-cjk
+  fonts-dejavu-core fonts-dejavu-extra
 )
 
 missing=()

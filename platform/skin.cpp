@@ -1,0 +1,218 @@
+#include "skin.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QMetaEnum>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QWidget>
+
+#include "platform_errors.h"
+#include "jpeg.h"
+
+namespace lanye::platform {
+namespace {
+
+// Qt classes standing for the platform's control kinds, most specific first.
+struct QtKind {
+  const char* qtClass;
+  TSkinControl control;
+  const char* kind;
+};
+constexpr QtKind kQtKinds[] = {
+    {"QRadioButton", TSkinControl::xcRadioButton, "radiobutton"},
+    {"QCheckBox", TSkinControl::xcCheckBox, "checkbox"},
+    {"QPushButton", TSkinControl::xcButton, "button"},
+    {"QToolButton", TSkinControl::xcSpeedButton, "speedbutton"},
+    {"QComboBox", TSkinControl::xcCombo, "combo"},
+    {"QAbstractSpinBox", TSkinControl::xcSpin, "spin"},
+    {"QLineEdit", TSkinControl::xcEdit, "edit"},
+    {"QPlainTextEdit", TSkinControl::xcEdit, "edit"},
+    {"QTextEdit", TSkinControl::xcEdit, "edit"},
+    {"QScrollBar", TSkinControl::xcScrollbar, "scrollbar"},
+    {"QProgressBar", TSkinControl::xcProgress, "progress"},
+    {"QSlider", TSkinControl::xcTrackBar, "trackbar"},
+    {"QGroupBox", TSkinControl::xcGroupBox, "groupbox"},
+    {"QTabWidget", TSkinControl::xcTab, "tab"},
+    {"QTabBar", TSkinControl::xcTab, "tab"},
+    {"QMenuBar", TSkinControl::xcMainMenu, "mainmenu"},
+    {"QMenu", TSkinControl::xcPopupMenu, "popupmenu"},
+    {"QToolBar", TSkinControl::xcToolbar, "toolbar"},
+    {"QStatusBar", TSkinControl::xcStatusBar, "statusbar"},
+    {"lanye::platform::TRzPanel", TSkinControl::xcPanel, "panel"},
+};
+
+const char* const kKindProperty = "skinKind";
+
+QString ShortClassName(const QWidget* w) {
+  QString name = QString::fromLatin1(w->metaObject()->className());
+  const auto colons = name.lastIndexOf(QLatin1String("::"));
+  return colons >= 0 ? name.mid(colons + 2) : name;
+}
+
+QPalette ParsePalette(const QString& sheet, QPalette pal) {
+  static const QRegularExpression line(
+      QStringLiteral(R"(/\*\s*@palette\s+(?:(Active|Inactive|Disabled):)?(\w+)\s+(#[0-9A-Fa-f]{6})\s*\*/)"));
+  const QMetaEnum roles = QMetaEnum::fromType<QPalette::ColorRole>();
+  auto it = line.globalMatch(sheet);
+  while (it.hasNext()) {
+    const auto m = it.next();
+    bool ok = false;
+    const int role = roles.keyToValue(m.captured(2).toLatin1().constData(), &ok);
+    if (!ok) continue;
+    const QColor c = QColor::fromString(m.captured(3));
+    const QString group = m.captured(1);
+    if (group.isEmpty()) {
+      pal.setColor(static_cast<QPalette::ColorRole>(role), c);
+    } else {
+      const auto g = group == QLatin1String("Active")     ? QPalette::Active
+                     : group == QLatin1String("Inactive") ? QPalette::Inactive
+                                                          : QPalette::Disabled;
+      pal.setColor(g, static_cast<QPalette::ColorRole>(role), c);
+    }
+  }
+  return pal;
+}
+
+}  // namespace
+
+TSkinData::TSkinData(QObject* owner)
+    : QObject(owner),
+      SkinControls(DefaultSkinControls()),
+      Options(DefaultOptions()),
+      Skin3rd(DefaultSkin3rd()) {}
+
+TSkinData::~TSkinData() {
+  if (applied_) Remove();
+}
+
+QStringList TSkinData::DefaultSkin3rd() {
+  return {
+      QStringLiteral("TRzButton=button"),         QStringLiteral("TRzBitBtn=button"),
+      QStringLiteral("TRzToolButton=speedbutton"), QStringLiteral("TRzCheckBox=checkbox"),
+      QStringLiteral("TRzRadioButton=radiobutton"), QStringLiteral("TRzRadioGroup=Radiogroup"),
+      QStringLiteral("TRzCheckGroup=Radiogroup"),  QStringLiteral("TRzComboBox=combo"),
+      QStringLiteral("TRzSpinEdit=spin"),          QStringLiteral("TRzProgressBar=progress"),
+      QStringLiteral("TRzTrackBar=trackbar"),      QStringLiteral("TRzStatusBar=statusbar"),
+      QStringLiteral("TRzToolbar=toolbar"),
+  };
+}
+
+QSet<TSkinControl> TSkinData::DefaultSkinControls() {
+  using C = TSkinControl;
+  return {C::xcMainMenu, C::xcPopupMenu,   C::xcToolbar,  C::xcControlbar, C::xcCombo,
+          C::xcCheckBox, C::xcRadioButton, C::xcProgress, C::xcScrollbar,  C::xcEdit,
+          C::xcButton,   C::xcBitBtn,      C::xcSpeedButton, C::xcSpin,    C::xcPanel,
+          C::xcGroupBox, C::xcStatusBar,   C::xcTab,      C::xcTrackBar,   C::xcSystemMenu};
+}
+
+QSet<TSkinOption> TSkinData::DefaultOptions() {
+  return {TSkinOption::xoPreview, TSkinOption::xoToolbarBK, TSkinOption::xoCaptionButtonHint};
+}
+
+QString TSkinData::Skin3rdKind(const QString& className) const {
+  for (const QString& row : Skin3rd) {
+    const auto eq = row.indexOf(QLatin1Char('='));
+    if (eq <= 0) continue;
+    if (row.left(eq).trimmed().compare(className, Qt::CaseInsensitive) == 0) {
+      return row.mid(eq + 1).trimmed().toLower();
+    }
+  }
+  return {};
+}
+
+QString TSkinData::KindFor(const QWidget* w) const {
+  const QVariant tag = w->property("Tag");
+  if (tag.isValid() && tag.toInt() == DisableTag) return {};
+  const QString third = Skin3rdKind(ShortClassName(w));
+  if (!third.isEmpty()) return third;
+  for (const QtKind& k : kQtKinds) {
+    if (w->inherits(k.qtClass)) {
+      return SkinControls.contains(k.control) ? QString::fromLatin1(k.kind) : QString();
+    }
+  }
+  // sfMainform: every window of the application, dialogs and boxes included.
+  if (w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)) {
+    return QStringLiteral("form");
+  }
+  return {};
+}
+
+void TSkinData::Mark(QWidget* w) const {
+  const QString kind = KindFor(w);
+  if (kind.isEmpty()) {
+    w->setProperty(kKindProperty, QVariant());
+    const QVariant tag = w->property("Tag");
+    // An exempt control keeps the platform's own colours too.
+    if (tag.isValid() && tag.toInt() == DisableTag) {
+      w->setProperty("skinExempt", true);
+      w->setPalette(plainPalette_);
+    }
+    return;
+  }
+  w->setProperty(kKindProperty, kind);
+  if (kind == QLatin1String("toolbar")) {
+    w->setProperty("skinToolbarBK", Options.contains(TSkinOption::xoToolbarBK));
+  }
+}
+
+void TSkinData::LoadFromData(const QByteArray& data) {
+  data_ = data;
+  if (applied_) Apply();
+}
+
+void TSkinData::LoadFromResource(const QString& path) { LoadFromData(ReadResource(path)); }
+
+void TSkinData::SetActive(bool on) {
+  if (on && !SkinFile.isEmpty()) {
+    QFile f(SkinFile);
+    if (!f.open(QIODevice::ReadOnly)) {
+      throw EResNotFound("Skin file " + SkinFile.toStdString() + " not found");
+    }
+    data_ = f.readAll();
+  }
+  active_ = on;
+  if (on) {
+    Apply();
+  } else if (applied_) {
+    Remove();
+  }
+}
+
+void TSkinData::Apply() {
+  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  if (!app) return;
+  const QString sheet = QString::fromUtf8(data_);
+  plainPalette_ = QApplication::style()->standardPalette();
+  palette_ = ParsePalette(sheet, plainPalette_);
+  if (!applied_) app->installEventFilter(this);
+  applied_ = true;
+  QApplication::setPalette(palette_);
+  for (QWidget* w : QApplication::allWidgets()) Mark(w);
+  app->setStyleSheet(sheet);
+}
+
+void TSkinData::Remove() {
+  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  applied_ = false;
+  if (!app) return;
+  app->removeEventFilter(this);
+  for (QWidget* w : QApplication::allWidgets()) {
+    w->setProperty(kKindProperty, QVariant());
+    w->setProperty("skinExempt", QVariant());
+  }
+  app->setStyleSheet(QString());
+  QApplication::setPalette(QApplication::style()->standardPalette());
+}
+
+bool TSkinData::eventFilter(QObject* watched, QEvent* event) {
+  // Polish comes before the style polishes the widget: the kind is in place
+  // when the style sheet is matched.
+  if (event->type() == QEvent::Polish && watched->isWidgetType()) {
+    Mark(static_cast<QWidget*>(watched));
+  }
+  return false;
+}
+
+}  // namespace lanye::platform

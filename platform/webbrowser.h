@@ -1,0 +1,61 @@
+#pragma once
+// The web view: Navigate to a file path or "about:blank", and Writeln into
+// the document it holds.
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QWebEngineView>
+
+class QWebEngineProfile;
+class QWebEnginePage;
+
+namespace lanye::platform {
+
+class TWebBrowser;
+
+// The document that the view holds. After Navigate("about:blank") it is an
+// open blank document at once, before the load has finished; Writeln adds a
+// line of HTML to it. Into the document of any other page, Writeln starts a
+// new document, as writing into a finished page does.
+class TWebDocument {
+ public:
+  void Writeln(const QString& html);
+
+ private:
+  friend class TWebBrowser;
+  explicit TWebDocument(TWebBrowser* view) : view_(view) {}
+  QString Html() const;
+  TWebBrowser* view_;
+  QStringList lines_;
+  bool open_ = false;
+};
+
+class TWebBrowser : public QWebEngineView {
+  Q_OBJECT
+ public:
+  explicit TWebBrowser(QWidget* parent = nullptr);
+  ~TWebBrowser() override;
+
+  // Returns at once; the view loads afresh (never from a cache) and draws
+  // afterwards. The last of several quick navigations is the one shown.
+  // `target` is an absolute file path, "about:blank" or a URL.
+  void Navigate(const QString& target);
+  // nullptr until the first navigation.
+  TWebDocument* Document();
+
+  // Pages are decoded in this encoding when they declare none.
+  static constexpr const char* kDefaultEncoding = "GBK";
+
+ private:
+  friend class TWebDocument;
+  void ShowDocument();
+
+  QWebEngineProfile* profile_;
+  QWebEnginePage* page_;
+  TWebDocument document_;
+  bool navigated_ = false;
+  bool showPending_ = false;
+};
+
+}  // namespace lanye::platform
