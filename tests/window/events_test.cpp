@@ -1,0 +1,571 @@
+// The composer window driven as a seller drives it: tiles, styles, inputs,
+// add, cancel, the project list's buttons, the colour pickers and the error
+// report, with the panel stack of the right column checked in pixels.
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScrollBar>
+#include <QtTest>
+#include <iconv.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogue.h"
+#include "controls.h"
+#include "dialogs.h"
+#include "radiogroup.h"
+#include "unitkerd.h"
+#include "web_util.h"
+#include "window_test.h"
+
+using namespace lanye::platform;
+using lanye::test::Find;
+
+Q_DECLARE_METATYPE(std::vector<int>)
+
+namespace {
+
+const QColor kHover(192, 220, 192);
+const QColor kWhite(255, 255, 255);
+
+QByteArray ReadFile(const QString& name) {
+  QFile f(name);
+  if (!f.open(QIODevice::ReadOnly)) return "<missing>";
+  return f.readAll();
+}
+
+// UTF-8 to GBK by the C library, independent of the program's own converter.
+QByteArray Gbk(const QByteArray& utf8) {
+  iconv_t cd = iconv_open("GBK", "UTF-8");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return "<no iconv>";
+  QByteArray in = utf8;
+  QByteArray out(in.size() * 2 + 16, '\0');
+  char* src = in.data();
+  size_t srcLeft = static_cast<size_t>(in.size());
+  char* dst = out.data();
+  size_t dstLeft = static_cast<size_t>(out.size());
+  const size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+  iconv_close(cd);
+  if (r == static_cast<size_t>(-1)) return "<not GBK>";
+  out.resize(out.size() - static_cast<qsizetype>(dstLeft));
+  return out;
+}
+
+QByteArray TemplateFile(const char* name) {
+  return ReadFile(QStringLiteral(LANYE_TEMPLATES_DIR "/%1.html").arg(QLatin1String(name)));
+}
+
+}  // namespace
+
+class EventsTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<lanye::test::InEmptyFolder> folder_;
+  std::unique_ptr<TFrmkerd> f_;
+
+  TRzPanel* Tile(int n) { return Find<TRzPanel>(f_.get(), QByteArray("rzpnllei" + QByteArray::number(n)).constData()); }
+  TRzPanel* Panel(int n) { return Find<TRzPanel>(f_.get(), QByteArray("rzpnlcan" + QByteArray::number(n)).constData()); }
+  QPushButton* Button(const char* name) { return Find<QPushButton>(f_.get(), name); }
+  TRzRadioGroup* Group(const char* name) { return Find<TRzRadioGroup>(f_.get(), name); }
+
+  void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+  void ClickTile(int n) { Click(Tile(n)); }
+  void ClickItem(const char* group, int i) { Click(Group(group)->Button(i)); }
+  // The group's own surface, beside its items (its bottom-right corner).
+  void ClickSurface(const char* group) {
+    TRzRadioGroup* g = Group(group);
+    QTest::mouseClick(g, Qt::LeftButton, {}, QPoint(g->width() - 3, g->height() - 3));
+  }
+  void TypeInto(QWidget* w, const QString& text) {
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    // Key by key, as typed; keyClicks knows only ASCII keys.
+    for (const QChar ch : text) {
+      if (ch.unicode() < 0x80) {
+        QTest::keyClick(w, ch.toLatin1());
+      } else {
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+      }
+    }
+  }
+
+  // Names of the visible items of the right column, top to bottom, checked
+  // to stand one below the other from the top.
+  QStringList Column() {
+    QWidget* content = f_->scrlbx1->Contents();
+    std::vector<QWidget*> items;
+    for (QWidget* w : content->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (w->isVisible() && w != f_->rzpnl5) items.push_back(w);
+    }
+    std::sort(items.begin(), items.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+    QStringList names;
+    int y = 0;
+    for (QWidget* w : items) {
+      if (w->y() != y || w->width() != 252) names << QStringLiteral("misplaced ") + w->objectName();
+      names << w->objectName();
+      y += w->height();
+    }
+    if (f_->rzpnl5->isVisible() && f_->rzpnl5->y() != y) names << QStringLiteral("project misplaced");
+    return names;
+  }
+  int ProjectHeight() { return f_->rzpnl5->isVisible() ? f_->rzpnl5->height() : 0; }
+
+  const DialogHook::Shown& LastShown() { return DialogHook::ShownSoFar().back(); }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<lanye::test::InEmptyFolder>();
+    DialogHook::Clear();
+    f_ = std::make_unique<TFrmkerd>();
+    f_->DoCreate();
+    f_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f_.get()));
+    f_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f_.get()));
+  }
+
+  void cleanup() {
+    f_.reset();
+    DialogHook::Clear();
+    folder_.reset();
+  }
+
+  // ---- Opening and stacking ----------------------------------------------
+
+  void stacking_data() {
+    QTest::addColumn<std::vector<int>>("tiles");
+    QTest::addColumn<QStringList>("column");
+    QTest::addColumn<int>("project");
+    const auto L = [](std::initializer_list<const char*> l) {
+      QStringList out;
+      for (const char* s : l) out << QString::fromLatin1(s);
+      return out;
+    };
+    QTest::newRow("start") << std::vector<int>{} << L({"img7"}) << 684;
+    QTest::newRow("related sales") << std::vector<int>{1} << L({"rzpnlcan1", "img7"}) << 447;
+    QTest::newRow("separator bar") << std::vector<int>{2} << L({"img7", "rzpnlcan2"}) << 480;
+    QTest::newRow("1 then 2") << std::vector<int>{1, 2} << L({"rzpnlcan1", "rzpnlcan2", "img7"}) << 243;
+    QTest::newRow("2 then 1") << std::vector<int>{2, 1} << L({"rzpnlcan1", "img7", "rzpnlcan2"}) << 243;
+    QTest::newRow("matching sale") << std::vector<int>{7} << L({"img7", "rzpnlcan7"}) << 541;
+    QTest::newRow("1 then custom") << std::vector<int>{1, 10} << L({"rzpnlcan10", "rzpnlcan1", "img7"}) << 198;
+    QTest::newRow("2 4 6 11") << std::vector<int>{2, 4, 6, 11}
+                              << L({"img7", "rzpnlcan2", "rzpnlcan11", "rzpnlcan6", "rzpnlcan4"}) << 41;
+    QTest::newRow("1 2 3") << std::vector<int>{1, 2, 3}
+                           << L({"rzpnlcan3", "rzpnlcan1", "rzpnlcan2", "img7"}) << 66;
+    QTest::newRow("1 2 3 2 again") << std::vector<int>{1, 2, 3, 2}
+                                   << L({"rzpnlcan3", "rzpnlcan1", "rzpnlcan2", "img7"}) << 66;
+    QTest::newRow("1 2 3 4: no room") << std::vector<int>{1, 2, 3, 4}
+                                      << L({"rzpnlcan3", "rzpnlcan4", "rzpnlcan1", "rzpnlcan2", "img7"}) << 0;
+  }
+
+  void stacking() {
+    QFETCH(std::vector<int>, tiles);
+    QFETCH(QStringList, column);
+    QFETCH(int, project);
+    for (int t : tiles) ClickTile(t);
+    QCOMPARE(Column(), column);
+    QCOMPARE(ProjectHeight(), project);
+    // Opening runs no operation of the core.
+    QCOMPARE(f_->State().mmo1, std::string("mmo1\r\n"));
+    QVERIFY(folder_->Entries().isEmpty());
+  }
+
+  void projectPanelOfSixtySixPixels() {
+    for (int t : {1, 2, 3}) ClickTile(t);
+    QCOMPARE(f_->rzpnl5->height(), 66);
+    QCOMPARE(f_->lstlei->height(), 6);
+    QCOMPARE(f_->lstlei->y(), 60);
+  }
+
+  void cancelClosesUpAndReopenPutsBack() {
+    ClickTile(1);
+    ClickTile(2);
+    Click(Button("btn3"));
+    QCOMPARE(Column(), QStringList({"rzpnlcan2", "img7"}));
+    QCOMPARE(ProjectHeight(), 480);
+    QVERIFY(!Panel(1)->isVisible());
+    QCOMPARE(Panel(1)->parentWidget(), f_->scrlbx1->Contents());
+    ClickTile(1);
+    QCOMPARE(Column(), QStringList({"rzpnlcan1", "rzpnlcan2", "img7"}));
+    QCOMPARE(ProjectHeight(), 243);
+  }
+
+  void scrollingFollowsTheStack() {
+    for (int t : {1, 2, 3, 4, 5}) ClickTile(t);
+    QScrollBar* bar = f_->scrlbx1->verticalScrollBar();
+    const int stack = 237 + 204 + 177 + 144 + 177 + 10;
+    QCOMPARE(f_->scrlbx1->Contents()->height(), stack);
+    QCOMPARE(bar->maximum(), stack - 694);
+    bar->setValue(bar->maximum());
+    QCOMPARE(f_->Stack().ScrollOffset(), stack - 694);
+    // The tile of an open panel scrolled out of sight changes nothing.
+    const QRect before = Panel(3)->geometry();
+    ClickTile(3);
+    QCOMPARE(Panel(3)->geometry(), before);
+    QCOMPARE(bar->value(), stack - 694);
+    // Hiding panels shrinks the content; the scroll bar and the stack agree.
+    Click(Button("btn14"));
+    Click(Button("btn12"));
+    QCOMPARE(bar->value(), f_->Stack().ScrollOffset());
+    QCOMPARE(bar->maximum(), f_->Stack().MaxScrollOffset());
+    QCOMPARE(ProjectHeight(), 694 - (237 + 204 + 177 + 10));
+  }
+
+  // ---- Cancel ------------------------------------------------------------
+
+  void cancelClearsTheChoice_data() {
+    QTest::addColumn<int>("module");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("add");
+    const char* cancels[] = {"btn3", "btn4", "btn10", "btn12", "btn14", "btn16", "btn18", "btn20", "btn22"};
+    const char* adds[] = {"btn2", "btn1", "btn9", "btn11", "btn13", "btn15", "btn17", "btn19", "btn21"};
+    for (int m = 1; m <= 9; ++m) {
+      QTest::addRow("module %d", m) << m << QString::fromLatin1(cancels[m - 1]) << QString::fromLatin1(adds[m - 1]);
+    }
+  }
+
+  void cancelClearsTheChoice() {
+    QFETCH(int, module);
+    QFETCH(QString, cancel);
+    QFETCH(QString, add);
+    const QByteArray group = QByteArray("rzrdgrp0") + QByteArray::number(module);
+    ClickTile(module);
+    ClickItem(group.constData(), 0);
+    QCOMPARE(Group(group.constData())->itemIndex(), 0);
+    const std::string code = f_->State().mmo1;
+    Click(Button(cancel.toLatin1().constData()));
+    QVERIFY(!Panel(module)->isVisible());
+    ClickTile(module);
+    QCOMPARE(Group(group.constData())->itemIndex(), -1);
+    QCOMPARE(lanye::StyleChoice(f_->State(), module), -1);
+    QCOMPARE(f_->State().mmo1, code);  // no generator, no preview
+    DialogHook::AnswerMessageBox();
+    Click(Button(add.toLatin1().constData()));
+    QCOMPARE(DialogHook::ShownSoFar().size(), std::size_t{1});
+    QCOMPARE(LastShown().text, QStringLiteral("请至少选择一项！"));
+    QCOMPARE(LastShown().caption, QStringLiteral("提示信息"));
+    QCOMPARE(LastShown().icon, MsgIcon::None);
+    QCOMPARE(LastShown().owner.data(), static_cast<QWidget*>(f_.get()));
+    QVERIFY(!LastShown().applicationModal);
+    QVERIFY(Panel(module)->isVisible());
+    QVERIFY(f_->State().lstlei.empty());
+  }
+
+  void dividerCancelKeepsItsChoice() {
+    ClickTile(11);
+    ClickItem("rzrdgrp11", 1);
+    Click(Button("btn26"));
+    ClickTile(11);
+    QCOMPARE(Group("rzrdgrp11")->itemIndex(), 1);
+    Click(Button("btn25"));
+    QVERIFY(DialogHook::ShownSoFar().empty());
+    QCOMPARE(f_->lstlei->Items(), QStringList({"  20px-分割线"}));
+    QCOMPARE(f_->State().lstdaima,
+             std::vector<std::string>({"<table width=\"100%\" height=\"20\" border=\"0\" cellpadding=\"0\" "
+                                       "cellspacing=\"0\"><tr><td></td></tr></table>"}));
+    QVERIFY(!Panel(11)->isVisible());
+    QCOMPARE(Group("rzrdgrp11")->itemIndex(), -1);
+    // The divider line previews nothing.
+    QVERIFY(!QFile::exists(QStringLiteral("内容.html")));
+  }
+
+  void customCancelKeepsItsTexts() {
+    ClickTile(10);
+    TypeInto(f_->edt10, QStringLiteral("页脚"));
+    TypeInto(f_->mmo10, QStringLiteral("<p>x</p>"));
+    QTest::keyClick(f_->mmo10, Qt::Key_Return);
+    QTest::keyClicks(f_->mmo10, QStringLiteral("<p>y</p>"));
+    QCOMPARE(f_->State().edt10, std::string("页脚"));
+    QCOMPARE(f_->State().mmo10, std::string("<p>x</p>\r\n<p>y</p>"));
+    Click(Button("btn24"));
+    QVERIFY(!Panel(10)->isVisible());
+    ClickTile(10);
+    QCOMPARE(f_->edt10->text(), QStringLiteral("页脚"));
+    QCOMPARE(f_->mmo10->text(), QStringLiteral("<p>x</p>\r\n<p>y</p>"));
+    Click(Button("btn23"));
+    QCOMPARE(f_->lstlei->Items(), QStringList({"  自定义-页脚"}));
+    QCOMPARE(f_->State().lstdaima, std::vector<std::string>({"<p>x</p>\r\n<p>y</p>"}));
+    QVERIFY(!Panel(10)->isVisible());
+  }
+
+  // ---- Hover ---------------------------------------------------------------
+
+  void hoverColours() {
+    ClickTile(4);  // an open module's tile behaves the same
+    for (int n : {1, 4, 11}) {
+      TRzPanel* tile = Tile(n);
+      QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), tile->mapToGlobal(QPointF(5, 5)));
+      QApplication::sendEvent(tile, &enter);
+      QCOMPARE(tile->color(), kHover);
+      QCOMPARE(Tile(n == 1 ? 4 : 1)->color(), kWhite);
+      QEvent leave(QEvent::Leave);
+      QApplication::sendEvent(tile, &leave);
+      QCOMPARE(tile->color(), kWhite);
+    }
+    // A click does not change a tile's colour.
+    ClickTile(2);
+    QCOMPARE(Tile(2)->color(), kWhite);
+  }
+
+  // ---- Inputs and choices ---------------------------------------------------
+
+  void shopTypeSetsThePageWidth() {
+    QCOMPARE(f_->lblleixing->text(), QStringLiteral("750"));
+    ClickItem("rzrdgrpleixing", 1);
+    QCOMPARE(f_->State().lblleixing, std::string("790"));
+    QCOMPARE(f_->lblleixing->text(), QStringLiteral("790"));
+    QVERIFY(!f_->lblleixing->isVisible());
+    ClickSurface("rzrdgrpleixing");
+    QCOMPARE(f_->State().rzrdgrpleixing, 1);
+    ClickItem("rzrdgrpleixing", 0);
+    QCOMPARE(f_->lblleixing->text(), QStringLiteral("750"));
+  }
+
+  void sizeInputsClearTheChoiceAndFollowTheEnableRule() {
+    ClickTile(1);
+    ClickItem("rzrdgrp01", 1);
+    QCOMPARE(f_->State().rzrdgrp01, 1);
+    const std::string code = f_->State().edt01;
+    f_->edt6->setFocus();
+    QTest::keyClick(f_->edt6, Qt::Key_End);
+    QTest::keyClick(f_->edt6, Qt::Key_Backspace);
+    QCOMPARE(f_->State().edt6, std::string("30"));
+    QCOMPARE(Group("rzrdgrp01")->itemIndex(), -1);
+    QCOMPARE(f_->State().edt01, code);
+    // A pick from the width's list clears the choice as typing does.
+    ClickItem("rzrdgrp01", 0);
+    QCOMPARE(f_->State().rzrdgrp01, 0);
+    f_->cbb1->setFocus();
+    QTest::keyClick(f_->cbb1, Qt::Key_Down);
+    QCOMPARE(f_->State().cbb1, std::string("190"));
+    QCOMPARE(Group("rzrdgrp01")->itemIndex(), -1);
+    // "图文混排" disables both inputs; they then take no typing.
+    ClickItem("rzrdgrp01", 2);
+    QVERIFY(!f_->cbb1->isEnabled());
+    QVERIFY(!f_->edt6->isEnabled());
+    QTest::keyClicks(f_->edt6, QStringLiteral("9"));
+    QCOMPARE(f_->State().edt6, std::string("30"));
+    QCOMPARE(f_->State().rzrdgrp01, 2);
+    ClickItem("rzrdgrp01", 3);
+    QVERIFY(f_->cbb1->isEnabled());
+    QVERIFY(!f_->edt6->isEnabled());
+  }
+
+  void widthStoresWhatIsTypedAndEveryPickClearsTheChoice() {
+    ClickTile(1);
+    // Typed text is stored as typed, never completed from the list.
+    f_->cbb1->setFocus();
+    f_->cbb1->lineEdit()->selectAll();
+    QTest::keyClicks(f_->cbb1, QStringLiteral("1"));
+    QCOMPARE(f_->State().cbb1, std::string("1"));
+    QCOMPARE(f_->cbb1->currentText(), QStringLiteral("1"));
+    // Picking the item already shown is a pick too.
+    f_->cbb1->setCurrentIndex(0);
+    ClickItem("rzrdgrp01", 0);
+    QCOMPARE(f_->State().rzrdgrp01, 0);
+    QCOMPARE(f_->State().cbb1, std::string("180"));
+    emit f_->cbb1->activated(0);
+    QCOMPARE(f_->State().rzrdgrp01, -1);
+    QCOMPARE(Group("rzrdgrp01")->itemIndex(), -1);
+  }
+
+  void chosenItemAgainReportsNothingAndTheSurfaceReruns() {
+    ClickTile(2);
+    ClickItem("rzrdgrp02", 0);
+    const std::string first = f_->State().edt02;
+    TypeInto(f_->edtname02, QStringLiteral("新品"));
+    QCOMPARE(f_->State().edtname02, std::string("新品"));
+    QCOMPARE(f_->State().edt02, first);  // typing regenerates nothing
+    ClickItem("rzrdgrp02", 0);
+    QCOMPARE(f_->State().edt02, first);
+    ClickSurface("rzrdgrp02");
+    QCOMPARE(Group("rzrdgrp02")->itemIndex(), 0);
+    QVERIFY(f_->State().edt02 != first);
+    QVERIFY(f_->State().edt02.find("新品") != std::string::npos);
+    QCOMPARE(f_->edt02->text(), QString::fromStdString(f_->State().edt02));
+    QCOMPARE(ReadFile(QStringLiteral("内容.html")), Gbk(QByteArray::fromStdString(f_->State().edt02)));
+  }
+
+  void keyboardChoosesAStyle() {
+    ClickTile(5);
+    ClickItem("rzrdgrp05", 0);
+    Group("rzrdgrp05")->Button(0)->setFocus();
+    QTest::keyClick(Group("rzrdgrp05")->Button(0), Qt::Key_Down);
+    QCOMPARE(f_->State().rzrdgrp05, 1);
+    QCOMPARE(f_->State().mmo1, f_->State().edt05);
+  }
+
+  // ---- Colour pickers -------------------------------------------------------
+
+  void colourPickers() {
+    ClickTile(2);
+    ClickItem("rzrdgrp02", 0);
+    const std::string bar = f_->State().edt02;
+    const QColor font = f_->edt2->fontColor();
+    DialogHook::AnswerColorDialog(true, 0x0000FF);  // red in the low byte
+    QTest::mouseDClick(f_->edt2, Qt::LeftButton);
+    QCOMPARE(DialogHook::ShownSoFar().size(), std::size_t{1});
+    QCOMPARE(LastShown().kind, DialogHook::Shown::kColorDialog);
+    QCOMPARE(LastShown().openedWith, TColor{0});
+    QCOMPARE(f_->edt2->text(), QStringLiteral("#FF0000"));
+    QCOMPARE(f_->edt2->color(), QColor(255, 0, 0));
+    QCOMPARE(f_->edt2->fontColor(), font);
+    QCOMPARE(Group("rzrdgrp02")->itemIndex(), -1);
+    QCOMPARE(f_->State().edt02, bar);
+
+    // The coupon picker opens at the colour confirmed in the bar picker.
+    ClickTile(9);
+    ClickItem("rzrdgrp09", 1);
+    const QColor before = f_->edtyouhuiquancolor->color();
+    DialogHook::AnswerColorDialog(false);
+    QTest::mouseDClick(f_->edtyouhuiquancolor, Qt::LeftButton);
+    QCOMPARE(LastShown().openedWith, TColor{0x0000FF});
+    // Cancel changes nothing.
+    QCOMPARE(f_->edtyouhuiquancolor->text(), QStringLiteral("#F30"));
+    QCOMPARE(f_->edtyouhuiquancolor->color(), before);
+    QCOMPARE(Group("rzrdgrp09")->itemIndex(), 1);
+    DialogHook::AnswerColorDialog(true, 0x10FF00);
+    QTest::mouseDClick(f_->edtyouhuiquancolor, Qt::LeftButton);
+    QCOMPARE(f_->edtyouhuiquancolor->text(), QStringLiteral("#00FF10"));
+    QCOMPARE(f_->edtyouhuiquancolor->color(), QColor(0, 0xFF, 0x10));
+    QCOMPARE(Group("rzrdgrp09")->itemIndex(), -1);
+  }
+
+  // ---- Errors ----------------------------------------------------------------
+
+  void conversionErrorIsReported_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("widthEnabled");
+    QTest::addColumn<bool>("heightEnabled");
+    QTest::newRow("默认样式") << 0 << true << true;
+    QTest::newRow("不规则图") << 3 << true << false;
+  }
+
+  void conversionErrorIsReported() {
+    QFETCH(int, style);
+    QFETCH(bool, widthEnabled);
+    QFETCH(bool, heightEnabled);
+    ClickTile(1);
+    TypeInto(f_->edt6, QStringLiteral("abc"));
+    QCOMPARE(f_->State().edt6, std::string("abc"));
+    DialogHook::AnswerMessageBox();
+    ClickItem("rzrdgrp01", style);
+    QCOMPARE(DialogHook::ShownSoFar().size(), std::size_t{1});
+    QCOMPARE(LastShown().text, QStringLiteral("'abc' is not a valid integer value."));
+    QCOMPARE(LastShown().icon, MsgIcon::Stop);
+    QVERIFY(LastShown().applicationModal);
+    QCOMPARE(LastShown().caption, Application->Title());
+    // The window goes on with the state the generator left.
+    QVERIFY(Panel(1)->isVisible());
+    QCOMPARE(Group("rzrdgrp01")->itemIndex(), f_->State().rzrdgrp01);
+    QCOMPARE(f_->cbb1->isEnabled(), widthEnabled);
+    QCOMPARE(f_->edt6->isEnabled(), heightEnabled);
+    QCOMPARE(f_->State().edt01, std::string("edt01"));
+    QVERIFY(!QFile::exists(QStringLiteral("内容.html")));
+    // And takes the next event.
+    ClickTile(3);
+    QVERIFY(Panel(3)->isVisible());
+  }
+
+  // ---- Project list ----------------------------------------------------------
+
+  void moveAndDelete() {
+    const int tiles[] = {4, 6, 7};
+    const char* adds[] = {"btn11", "btn15", "btn17"};
+    const char* groups[] = {"rzrdgrp04", "rzrdgrp06", "rzrdgrp07"};
+    for (int i = 0; i < 3; ++i) {
+      ClickTile(tiles[i]);
+      ClickItem(groups[i], 0);
+      Click(Button(adds[i]));
+      QVERIFY(!Panel(tiles[i])->isVisible());
+    }
+    const QStringList labels = {"  默认样式-尺码表", "  默认样式-产品细节", "  搭配销售  -搭配销售"};
+    QCOMPARE(f_->lstlei->Items(), labels);
+    // Nothing selected: moving does nothing and leaves the focus.
+    f_->btn5->setFocus();
+    Click(Button("btnup"));
+    QCOMPARE(f_->lstlei->Items(), labels);
+    QVERIFY(!f_->lstlei->hasFocus());
+
+    // Select the last row with the mouse, then "上移".
+    const QRect row = f_->lstlei->visualItemRect(f_->lstlei->item(2));
+    QTest::mouseClick(f_->lstlei->viewport(), Qt::LeftButton, {}, row.center());
+    QCOMPARE(f_->lstlei->ItemIndex(), 2);
+    Click(Button("btnup"));
+    QCOMPARE(f_->lstlei->Items(), QStringList({labels[0], labels[2], labels[1]}));
+    QCOMPARE(f_->State().lstdaima[1], f_->State().edt07);
+    QVERIFY(f_->lstlei->hasFocus());
+    QCOMPARE(f_->lstlei->ItemIndex(), -1);
+
+    // "下移" from the first row.
+    QTest::mouseClick(f_->lstlei->viewport(), Qt::LeftButton, {},
+                      f_->lstlei->visualItemRect(f_->lstlei->item(0)).center());
+    Click(Button("btndown"));
+    QCOMPARE(f_->lstlei->Items(), QStringList({labels[2], labels[0], labels[1]}));
+    QCOMPARE(f_->lstlei->ItemIndex(), -1);
+
+    // An add keeps the selection.
+    QTest::mouseClick(f_->lstlei->viewport(), Qt::LeftButton, {},
+                      f_->lstlei->visualItemRect(f_->lstlei->item(1)).center());
+    ClickTile(10);
+    Click(Button("btn23"));
+    QCOMPARE(f_->lstlei->count(), 4);
+    QCOMPARE(f_->lstlei->ItemIndex(), 1);
+
+    Click(Button("btndel"));
+    QCOMPARE(f_->lstlei->Items(), QStringList({labels[2], labels[1], "  自定义-自定义名"}));
+    QCOMPARE(f_->State().lstdaima.size(), std::size_t{3});
+    QCOMPARE(f_->lstlei->ItemIndex(), -1);
+    Click(Button("btndel"));  // no row: nothing
+    QCOMPARE(f_->lstlei->count(), 3);
+    Click(Button("btnclear"));
+    QCOMPARE(f_->lstlei->count(), 0);
+    QVERIFY(f_->State().lstdaima.empty());
+  }
+
+  // ---- The whole road ---------------------------------------------------------
+
+  void tileToClipboard() {
+    const QByteArray info = TemplateFile("lbl003");
+    const QByteArray chart = TemplateFile("lblmorenchima");
+    QVERIFY(info.size() > 100 && chart.size() > 100);
+
+    ClickTile(3);
+    ClickItem("rzrdgrp03", 0);
+    QCOMPARE(ReadFile(QStringLiteral("内容.html")), Gbk(info));
+    QTRY_VERIFY_WITH_TIMEOUT(lanye::test::PageText(f_->wb1).contains(QStringLiteral("产地：")), 10000);
+    Click(Button("btn9"));
+    QVERIFY(!Panel(3)->isVisible());
+
+    ClickTile(4);
+    ClickItem("rzrdgrp04", 0);
+    QCOMPARE(ReadFile(QStringLiteral("内容.html")), Gbk(chart));
+    Click(Button("btn11"));
+    QCOMPARE(f_->lstlei->Items(), QStringList({"  默认模式-产品信息", "  默认样式-尺码表"}));
+
+    QTest::mouseClick(f_->lstlei->viewport(), Qt::LeftButton, {},
+                      f_->lstlei->visualItemRect(f_->lstlei->item(1)).center());
+    Click(Button("btnup"));
+    QCOMPARE(f_->lstlei->Items(), QStringList({"  默认样式-尺码表", "  默认模式-产品信息"}));
+
+    Click(Button("btn5"));
+    const QByteArray page = Gbk(chart) + "\r\n" + Gbk(info) + "\r\n";
+    QCOMPARE(ReadFile(QStringLiteral("内容.txt")), page);
+    QCOMPARE(ReadFile(QStringLiteral("内容.html")), page);
+    QCOMPARE(f_->mmo1->text(), QString::fromUtf8(chart + "\r\n" + info + "\r\n"));
+
+    DialogHook::AnswerMessageBox();
+    Click(Button("btntiqu"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8(chart + "\r\n" + info + "\r\n"));
+    QCOMPARE(DialogHook::ShownSoFar().size(), std::size_t{1});
+    QCOMPARE(LastShown().text, QStringLiteral("代码已经提取"));
+    QCOMPARE(LastShown().caption, QStringLiteral("提示信息"));
+    QCOMPARE(LastShown().icon, MsgIcon::None);
+  }
+};
+
+LANYE_TEST_MAIN(EventsTest, true)
+#include "events_test.moc"
