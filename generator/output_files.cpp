@@ -1,7 +1,6 @@
 #include "output_files.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,8 +55,6 @@ void SaveTextFile(const std::string& name, std::string_view utf8) {
   const std::string bytes = Utf8ToGbk(utf8);
   Fd f{::open(name.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
   if (f.fd < 0) ThrowCreate(name, errno);
-  // No sharing while it is written: other cooperating writers wait or fail.
-  ::flock(f.fd, LOCK_EX | LOCK_NB);
   const char* p = bytes.data();
   std::size_t left = bytes.size();
   while (left > 0) {

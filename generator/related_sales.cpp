@@ -198,7 +198,7 @@ void GenerateRelatedSales(ComposerState& s) {
   out.reserve(4096 + 8 * (w.size() + h.size() + w2.size()));
   switch (style) {
     case 0:
-      // The builder converts the height again; it cannot fail after step 2.
+      // Every priced block shares the H55 converted above.
       PutFirstPricedBlock(out, w, h, h55);
       for (int k = 0; k < 3; ++k) PutPricedBlock(out, w, h, h55);
       break;

@@ -11,7 +11,7 @@ namespace lanye {
 // digits or "$"/"x"/"X"/"0x"/"0X" hexadecimal, within 32 bits; nothing after.
 // Throws EConvertError "'%s' is not a valid integer value".
 std::int32_t StrToInt(std::string_view text);
-// Decimal text of a + b in wrapping 32-bit arithmetic.
+// a + b in 32-bit arithmetic that wraps around at the ends of the range.
 std::int32_t WrapAdd(std::int32_t a, std::int32_t b);
 
 std::string BuildPricedBlock(const std::string& width, const std::string& height);

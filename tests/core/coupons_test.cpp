@@ -15,14 +15,6 @@
 namespace lanye {
 namespace {
 
-int Count(std::string_view text, std::string_view what) {
-  int n = 0;
-  for (std::size_t at = text.find(what); at != std::string_view::npos;
-       at = text.find(what, at + what.size()))
-    ++n;
-  return n;
-}
-
 std::string WithoutLineBreaks(std::string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -102,14 +94,14 @@ TEST(CouponTemplates, HoldTheirElementsWithCrLfLineBreaksOnly) {
     ASSERT_FALSE(t.empty());
     EXPECT_NE(t.front(), '\r');
     EXPECT_NE(t.back(), '\n');
-    EXPECT_EQ(Count(t, "\n"), Count(t, "\r\n"));
-    EXPECT_EQ(Count(t, "\r"), Count(t, "\r\n"));
-    EXPECT_EQ(Count(t, "#F30"), st.places);
+    EXPECT_EQ(test::Count(t, "\n"), test::Count(t, "\r\n"));
+    EXPECT_EQ(test::Count(t, "\r"), test::Count(t, "\r\n"));
+    EXPECT_EQ(test::Count(t, "#F30"), st.places);
     EXPECT_EQ(Utf8ToGbk(t).find("&#"), std::string::npos);  // every character has a GBK form
     EXPECT_EQ(t.find("http"), std::string_view::npos);       // no remote address to keep in step
   }
   // The three default coupons are separated by empty lines.
-  EXPECT_EQ(Count(TemplateText("lblmorenyouhuiquan"), "</a>\r\n\r\n" + kLink), 2);
+  EXPECT_EQ(test::Count(TemplateText("lblmorenyouhuiquan"), "</a>\r\n\r\n" + kLink), 2);
 }
 
 TEST(Coupons, ColourTextReplacesEveryPatternAndNothingElse) {
@@ -123,9 +115,9 @@ TEST(Coupons, ColourTextReplacesEveryPatternAndNothingElse) {
 
     s.edtyouhuiquancolor = "#666666";
     GenerateCoupons(s);
-    EXPECT_EQ(Count(s.edt09, "#666666"), st.places);
-    EXPECT_EQ(Count(s.edt09, "#F30"), 0);
-    EXPECT_EQ(Count(s.edt09, "#FFF"), Count(t, "#FFF"));
+    EXPECT_EQ(test::Count(s.edt09, "#666666"), st.places);
+    EXPECT_EQ(test::Count(s.edt09, "#F30"), 0);
+    EXPECT_EQ(test::Count(s.edt09, "#FFF"), test::Count(t, "#FFF"));
     EXPECT_EQ(s.edt09.size(), t.size() + 3 * st.places);
     EXPECT_EQ(s.mmo1, "mmo1\r\n");  // previewing is the dispatch's part
   }
@@ -136,15 +128,15 @@ TEST(Coupons, EmptyColourDeletesEveryPattern) {
   s.edtyouhuiquancolor = "";
   s.rzrdgrp09 = 0;
   GenerateCoupons(s);
-  EXPECT_EQ(Count(s.edt09, "height:90px; background-color:; color:#FFF\">"), 2);
-  EXPECT_EQ(Count(s.edt09, "background-color: ; color:#FFF\">"), 1);
-  EXPECT_EQ(Count(s.edt09, "text-align:center; color:\">"), 3);
+  EXPECT_EQ(test::Count(s.edt09, "height:90px; background-color:; color:#FFF\">"), 2);
+  EXPECT_EQ(test::Count(s.edt09, "background-color: ; color:#FFF\">"), 1);
+  EXPECT_EQ(test::Count(s.edt09, "text-align:center; color:\">"), 3);
   EXPECT_EQ(s.edt09.size(), TemplateText("lblmorenyouhuiquan").size() - 4 * 6);
   s.rzrdgrp09 = 1;
   GenerateCoupons(s);
-  EXPECT_EQ(Count(s.edt09, "border-top: 2px dotted;"), 3);
-  EXPECT_EQ(Count(s.edt09, "font-weight:700; color:; width:100px;"), 3);
-  EXPECT_EQ(Count(s.edt09, "background-color:; color:#FFF;font-size:14px;"), 3);
+  EXPECT_EQ(test::Count(s.edt09, "border-top: 2px dotted;"), 3);
+  EXPECT_EQ(test::Count(s.edt09, "font-weight:700; color:; width:100px;"), 3);
+  EXPECT_EQ(test::Count(s.edt09, "background-color:; color:#FFF;font-size:14px;"), 3);
   EXPECT_EQ(s.edt09.size(), TemplateText("lblyouhuiquan2").size() - 4 * 9);
 }
 
@@ -157,7 +149,7 @@ TEST(Coupons, AnyColourTextGoesInAsTypedAndIsNotSearchedAgain) {
       s.rzrdgrp09 = st.index;
       s.edtyouhuiquancolor = c;
       GenerateCoupons(s);
-      EXPECT_EQ(Count(s.edt09, c), st.places);
+      EXPECT_EQ(test::Count(s.edt09, c), st.places);
       const std::string_view t = TemplateText(st.name);
       EXPECT_EQ(s.edt09.size(), t.size() + (std::string_view(c).size() - 4) * st.places);
     }
@@ -183,8 +175,8 @@ TEST(Coupons, NoStyleChosenRecoloursTheCodeAlreadyHeld) {
   s.rzrdgrp09 = -1;
   s.edtyouhuiquancolor = "#123456";
   GenerateCoupons(s);
-  EXPECT_EQ(Count(s.edt09, "#123456"), 9);
-  EXPECT_EQ(Count(s.edt09, "#F30"), 0);
+  EXPECT_EQ(test::Count(s.edt09, "#123456"), 9);
+  EXPECT_EQ(test::Count(s.edt09, "#F30"), 0);
   // Code without the pattern comes out unchanged.
   const std::string recoloured = s.edt09;
   s.edtyouhuiquancolor = "#000000";
@@ -201,7 +193,7 @@ class CouponDispatch : public test::InTempFolder {
 TEST_F(CouponDispatch, ChoosingAStyleGeneratesAndPreviews) {
   s.edtyouhuiquancolor = "#666666";
   ChooseStyle(s, w, 9, 1);
-  EXPECT_EQ(Count(s.edt09, "#666666"), 9);
+  EXPECT_EQ(test::Count(s.edt09, "#666666"), 9);
   EXPECT_EQ(s.mmo1, s.edt09);
   EXPECT_EQ(ReadBytes("内容.html"), Utf8ToGbk(s.edt09));
   EXPECT_EQ(w.Count("Navigate"), 1);
@@ -221,7 +213,7 @@ TEST_F(CouponDispatch, PickerAfterAStyleClearsTheChoiceAndKeepsTheCode) {
   EXPECT_FALSE(AddModule(s, 9));
   // The click beside the items now recolours the start-colour code.
   RerunStyle(s, w, 9);
-  EXPECT_EQ(Count(s.edt09, "#FF0000"), 6);
+  EXPECT_EQ(test::Count(s.edt09, "#FF0000"), 6);
   EXPECT_EQ(s.mmo1, s.edt09);
 }
 

@@ -17,6 +17,7 @@
 #include "gbk_text.h"
 #include "sample_addresses.h"
 #include "templates.h"
+#include "test_support.h"
 
 namespace lanye {
 namespace {
@@ -39,14 +40,6 @@ Lines Unindented(std::string_view text) {
   Lines lines = SplitLines(text);
   for (std::string& l : lines) l.erase(0, l.find_first_not_of(' '));
   return lines;
-}
-
-int Count(std::string_view text, std::string_view what) {
-  int n = 0;
-  for (std::size_t at = text.find(what); at != std::string_view::npos;
-       at = text.find(what, at + what.size()))
-    ++n;
-  return n;
 }
 
 // Every value of `attr="..."` in order.
@@ -129,8 +122,8 @@ TEST(TemplateTexts, BeginEndLineCountAndNbspRuns) {
     EXPECT_EQ(lines.front(), c.first);
     EXPECT_EQ(lines.back(), c.last);
     EXPECT_EQ(static_cast<int>(lines.size()), c.lines);
-    EXPECT_EQ(Count(body, "\r\n") + 1, c.lines);  // the last line is not empty
-    EXPECT_EQ(Count(text, "&nbsp;"), c.nbsp);
+    EXPECT_EQ(test::Count(body, "\r\n") + 1, c.lines);  // the last line is not empty
+    EXPECT_EQ(test::Count(text, "&nbsp;"), c.nbsp);
   }
 }
 
@@ -195,10 +188,10 @@ TEST(TemplateTexts, PicturesUseTheSampleAddressesWithTheirAlternativeTexts) {
     }
     EXPECT_EQ(AttributeValues(text, "src"), srcs);
     EXPECT_EQ(AttributeValues(text, "alt"), alts);
-    EXPECT_EQ(Count(text, "<img"), static_cast<int>(c.pictures.size()));
+    EXPECT_EQ(test::Count(text, "<img"), static_cast<int>(c.pictures.size()));
     // No address of any other kind: no link, no further remote text.
-    EXPECT_EQ(Count(text, "://"), static_cast<int>(c.pictures.size()));
-    EXPECT_EQ(Count(text, "href"), 0);
+    EXPECT_EQ(test::Count(text, "://"), static_cast<int>(c.pictures.size()));
+    EXPECT_EQ(test::Count(text, "href"), 0);
   }
   // The three feature pictures of the product details differ from each other
   // and from the main picture.
@@ -351,8 +344,8 @@ TEST(ProductInformationText, EveryTitleEndsWithTheFullWidthColon) {
   for (const char* name : {"lbl003", "lblcanshu2", "lblcanshu3"}) {
     SCOPED_TRACE(name);
     const std::string_view text = TemplateText(name);
-    EXPECT_EQ(Count(text, ":</td>") + Count(text, ":</strong>"), 0);
-    EXPECT_EQ(Count(text, "：</td>") + Count(text, "：</strong>"),
+    EXPECT_EQ(test::Count(text, ":</td>") + test::Count(text, ":</strong>"), 0);
+    EXPECT_EQ(test::Count(text, "：</td>") + test::Count(text, "：</strong>"),
               std::string_view(name) == "lbl003" ? 7 : std::string_view(name) == "lblcanshu2" ? 9 : 14);
   }
 }
@@ -576,20 +569,20 @@ TEST(AfterSaleNotesText, QuestionsAndAnswersSixBlocks) {
 // One-byte and full-width punctuation stand exactly where the notes put them.
 TEST(AfterSaleNotesText, OneByteAndFullWidthPunctuation) {
   const std::string_view qa = TemplateText("lblwenda");
-  EXPECT_EQ(Count(qa, "?"), 8);   // every question mark
-  EXPECT_EQ(Count(qa, "？"), 0);
-  EXPECT_EQ(Count(qa, "!"), 3);   // answers 1 and 2
-  EXPECT_EQ(Count(qa, "！"), 0);
-  EXPECT_EQ(Count(qa, "答:"), 1);  // answer 6
-  EXPECT_EQ(Count(qa, "答："), 5);
-  EXPECT_EQ(Count(qa, "如不喜欢.尺码不合适.没有"), 1);
-  EXPECT_EQ(Count(qa, "“参团”"), 1);
-  EXPECT_EQ(Count(qa, "\"参团\""), 0);
+  EXPECT_EQ(test::Count(qa, "?"), 8);   // every question mark
+  EXPECT_EQ(test::Count(qa, "？"), 0);
+  EXPECT_EQ(test::Count(qa, "!"), 3);   // answers 1 and 2
+  EXPECT_EQ(test::Count(qa, "！"), 0);
+  EXPECT_EQ(test::Count(qa, "答:"), 1);  // answer 6
+  EXPECT_EQ(test::Count(qa, "答："), 5);
+  EXPECT_EQ(test::Count(qa, "如不喜欢.尺码不合适.没有"), 1);
+  EXPECT_EQ(test::Count(qa, "“参团”"), 1);
+  EXPECT_EQ(test::Count(qa, "\"参团\""), 0);
   const std::string_view notes = TemplateText("lblbidu");
-  EXPECT_EQ(Count(notes, "!"), 0);
-  EXPECT_EQ(Count(notes, "！"), 5);
-  EXPECT_EQ(Count(notes, "A."), 1);
-  EXPECT_EQ(Count(notes, "B."), 1);
+  EXPECT_EQ(test::Count(notes, "!"), 0);
+  EXPECT_EQ(test::Count(notes, "！"), 5);
+  EXPECT_EQ(test::Count(notes, "A."), 1);
+  EXPECT_EQ(test::Count(notes, "B."), 1);
 }
 
 }  // namespace

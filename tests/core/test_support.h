@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "window_services.h"
@@ -38,6 +39,15 @@ struct RecordingWindow : WindowServices {
     return n;
   }
 };
+
+// Non-overlapping occurrences of `what` in `text`, scanned from the left.
+inline int Count(std::string_view text, std::string_view what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string_view::npos;
+       at = text.find(what, at + what.size()))
+    ++n;
+  return n;
+}
 
 // Runs each test in a fresh, empty working folder.
 class InTempFolder : public ::testing::Test {
