@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include <memory>
+
 #include "skin.h"
 
 namespace lanye {
@@ -8,17 +10,13 @@ platform::TSkinData* skndt1 = nullptr;
 
 platform::TSkinData* CreateSkin(QObject* owner) {
   // Every setting but Active and the skin data is the component's default.
-  auto* skin = new platform::TSkinData(owner);
+  auto skin = std::make_unique<platform::TSkinData>(owner);
   skin->setObjectName(QStringLiteral("skndt1"));
-  try {
-    skin->LoadFromResource(QStringLiteral(":/skin/lanye.qss"));
-    skin->SetActive(true);
-  } catch (...) {
-    delete skin;
-    throw;
-  }
-  skndt1 = skin;
-  return skin;
+  skin->LoadFromResource(QStringLiteral(":/skin/lanye.qss"));
+  skin->SetActive(true);
+  // An error above frees it; from here on `owner` holds it.
+  skndt1 = skin.release();
+  return skndt1;
 }
 
 }  // namespace lanye

@@ -1,5 +1,7 @@
 // The baseline of the start-up benchmark: a bare Qt WebEngine view that
-// shows the start hint, and says "painted" once the hint is on the screen.
+// shows the start hint. On a display the benchmark watches the screen; on
+// the offscreen platform, where it cannot, the view says "painted" itself
+// once the hint is drawn, as the program's probe build does.
 
 #include <QApplication>
 #include <QTimer>
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
   view.resize(850, 714);
   view.setHtml(QStringLiteral("点击左边的标签，右侧选择样式即可预览\n"));
   view.show();
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) return app.exec();
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     if (!lanye::ShowsInk(view.grab().toImage())) return;

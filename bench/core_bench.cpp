@@ -1,18 +1,19 @@
 // Speed of the core, each measured beside a plain baseline in the same run.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 
 #include "composer_state.h"
-#include "generators.h"
+#include "dispatch.h"
+#include "gbk_text.h"
 #include "output_files.h"
 #include "previews.h"
 #include "project_list.h"
@@ -33,7 +34,7 @@ void BM_RelatedSales(benchmark::State& st) {
   ComposerState s;
   s.rzrdgrp01 = static_cast<int>(st.range(0));
   for (auto _ : st) {
-    GenerateRelatedSales(s);
+    RunGenerator(s, 1);
     benchmark::DoNotOptimize(s.edt01.data());
   }
   st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * s.edt01.size()));
@@ -43,7 +44,7 @@ BENCHMARK(BM_RelatedSales)->DenseRange(0, 3);
 void BM_CopyOfRelatedSalesOutput(benchmark::State& st) {
   ComposerState s;
   s.rzrdgrp01 = static_cast<int>(st.range(0));
-  GenerateRelatedSales(s);
+  RunGenerator(s, 1);
   const std::string src = s.edt01;
   for (auto _ : st) {
     std::string copy = src;
@@ -68,18 +69,29 @@ void BM_PreviewPage1000Items(benchmark::State& st) {
 }
 BENCHMARK(BM_PreviewPage1000Items)->Unit(benchmark::kMillisecond);
 
-void BM_PlainWriteReadBack(benchmark::State& st) {
-  // The same bytes written, read back and written again with plain streams.
-  const std::string bytes = JoinEntries(PageItems());
+// The floor of a page preview: the page's GBK bytes written, read back and
+// written again, one system call each on a buffer that is already there.
+void WriteAll(const char* name, const std::string& bytes) {
+  const int fd = ::open(name, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+    std::abort();
+  ::close(fd);
+}
+
+void BM_FloorWriteReadWrite(benchmark::State& st) {
+  const std::string bytes = Utf8ToGbk(JoinEntries(PageItems()));
+  std::string back(bytes.size(), '\0');
   for (auto _ : st) {
-    { std::ofstream("plain.txt", std::ios::binary | std::ios::trunc) << bytes; }
-    std::ifstream in("plain.txt", std::ios::binary);
-    std::string back{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    { std::ofstream("plain.html", std::ios::binary | std::ios::trunc) << back; }
+    WriteAll("floor.txt", bytes);
+    const int fd = ::open("floor.txt", O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::read(fd, back.data(), back.size()) != static_cast<ssize_t>(back.size()))
+      std::abort();
+    ::close(fd);
+    WriteAll("floor.html", back);
     benchmark::DoNotOptimize(back.data());
   }
 }
-BENCHMARK(BM_PlainWriteReadBack)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorWriteReadWrite)->Unit(benchmark::kMillisecond);
 
 void BM_Adds(benchmark::State& st) {
   const auto n = static_cast<int>(st.range(0));
@@ -130,8 +142,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
       Print("related sales style " + n + " / plain copy of its output",
             "BM_RelatedSales/" + n, "BM_CopyOfRelatedSalesOutput/" + n, 20);
     }
-    Print("PreviewPage of 1000 items / plain write and read-back", "BM_PreviewPage1000Items",
-          "BM_PlainWriteReadBack", 3);
+    Print("PreviewPage of 1000 x 3 KB / raw write, read, write", "BM_PreviewPage1000Items",
+          "BM_FloorWriteReadWrite", 3);
     // "About 100 times": linear growth, give or take the caches.
     Print("100,000 adds / 1,000 adds", "BM_Adds/100000/min_time:0.500",
           "BM_Adds/1000/min_time:0.500", 130);

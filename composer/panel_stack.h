@@ -12,8 +12,8 @@
 //
 // and is negative for an item scrolled out above the visible area. With a
 // Qt scroll area: place each item at its content top in the content widget,
-// give the content widget ContentHeight(), and keep the vertical scroll bar's
-// value equal to ScrollOffset().
+// give the content widget Layout().contentHeight, and keep the vertical
+// scroll bar's value equal to ScrollOffset().
 //
 // The rule compares tops in the visible area. For shown items and for a
 // reopened panel that is the same comparison as in content coordinates; a
@@ -25,22 +25,29 @@
 // content it moves with it, so hiding and reopening a panel puts it back
 // exactly where it was, even when the column scrolled in between.
 
-#include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
 namespace lanye {
 
-// The item number of the spacer img7; option panels are 1 to 11 (rzpnlcanN).
+// The item number of the spacer img7; option panels are numbered from 1.
 inline constexpr int kSpacer = 0;
-inline constexpr int kPanelModules = 11;
-inline constexpr int kSpacerHeight = 10;
-// Height of scrlbx1's visible area.
-inline constexpr int kColumnHeight = 694;
 
-// Height of module `module`'s option panel in the right column; the spacer's
-// for kSpacer. Throws std::out_of_range for any other number.
-int StackItemHeight(int module);
+// What the window's form says about the column: the stack keeps no numbers
+// of its own, so a height changed in the form is the height laid out.
+struct StackGeometry {
+  struct Panel {
+    int height = 0;
+    // Content top for a panel that lies in the column from the start;
+    // nullopt for one that starts in the store.
+    std::optional<int> columnTop;
+  };
+
+  int spacerHeight = 0;
+  int columnHeight = 0;  // height of the column's visible area
+  std::vector<Panel> panels;  // option panel 1 first
+};
 
 struct StackItem {
   int item;    // kSpacer or a module number
@@ -54,7 +61,7 @@ struct StackLayout {
   std::vector<StackItem> items;  // the visible items, top to bottom
   int projectTop = 0;            // content coordinates, right below the last item
   int projectHeight = 0;         // 0 when the stack fills the column
-  int contentHeight = 0;         // stack plus project panel, never below kColumnHeight
+  int contentHeight = 0;         // stack plus project panel, never below the column's height
   int scrollOffset = 0;
 
   bool operator==(const StackLayout&) const = default;
@@ -62,14 +69,19 @@ struct StackLayout {
 
 class PanelStack {
  public:
-  // Start state: only the spacer shown, at 0; the custom HTML panel (10)
-  // hidden in the column at 0; every other panel in the store.
-  PanelStack();
+  // A column without panels.
+  PanelStack() : PanelStack(StackGeometry{}) {}
+  // Start state: only the spacer shown, at 0; the panels that start in the
+  // column hidden at their tops; every other panel in the store.
+  explicit PanelStack(StackGeometry geometry);
 
   // A tile click. Shows the panel, moving it out of the store on its first
-  // opening, and lays the stack out again with it as the panel being opened.
-  // False, with nothing changed, when the panel is already shown.
-  bool Open(int module);
+  // opening, where `storeTop` is its top in the store as it stands now (a
+  // top in the visible area); later openings ignore it. Lays the stack out
+  // again with it as the panel being opened. False, with nothing changed,
+  // when the panel is already shown. Throws std::out_of_range for a number
+  // that is not an option panel's.
+  bool Open(int module, int storeTop);
   // Cancel, or a successful add. Hides the panel, keeping its top, and closes
   // the stack up. False, with nothing changed, when it is not shown.
   bool Hide(int module);
@@ -78,29 +90,15 @@ class PanelStack {
   // layout that shrinks the content clamps the kept offset the same way.
   void SetScrollOffset(int offset);
   int ScrollOffset() const { return layout_.scrollOffset; }
-  int MaxScrollOffset() const { return layout_.contentHeight - kColumnHeight; }
+  int MaxScrollOffset() const { return layout_.contentHeight - columnHeight_; }
 
   const StackLayout& Layout() const { return layout_; }
-  int ProjectTop() const { return layout_.projectTop; }
-  int ProjectHeight() const { return layout_.projectHeight; }
-  int ContentHeight() const { return layout_.contentHeight; }
-
-  // Per panel (1 to 11; these throw std::out_of_range for other numbers).
+  // False while the panel is still in the store.
   bool InColumn(int module) const;
-  bool Shown(int module) const;
-  // Content top of a panel in the column, shown or hidden (kept while
-  // hidden); nullopt while it is in the store.
-  std::optional<int> TopInColumn(int module) const;
-  // The top in the visible area at which the panel would enter the column if
-  // it were opened for the first time now: module 8's becomes 2 once module
-  // 7's panel has been opened, module 11's once module 9's has.
-  int StorePosition(int module) const;
-
-  // kSpacer, then 10, then the other panels in the order of first opening.
-  const std::vector<int>& EntryOrder() const { return entered_; }
 
  private:
   struct Slot {
+    int height = 0;
     bool inColumn = false;
     bool shown = false;
     int top = 0;  // content coordinates, meaningful once in the column
@@ -108,9 +106,13 @@ class PanelStack {
 
   // `opened` is the panel being opened, -1 for none.
   void Relayout(int opened);
-  static void CheckModule(int module);
+  // The slot of option panel `module`; throws std::out_of_range for others.
+  std::size_t PanelIndex(int module) const;
 
-  std::array<Slot, kPanelModules + 1> slots_{};  // [kSpacer] is the spacer
+  int columnHeight_ = 0;
+  std::vector<Slot> slots_;  // [kSpacer] is the spacer
+  // kSpacer, the panels that start in the column, then the others in the
+  // order of their first opening: the order among equal tops.
   std::vector<int> entered_;
   StackLayout layout_;
 };

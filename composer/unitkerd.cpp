@@ -1,6 +1,8 @@
 #include "unitkerd.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +12,7 @@
 #include <utility>
 
 #include "catalogue.h"
-#include "composer.h"
+#include "dispatch.h"
 #include "platform_errors.h"
 #include "previews.h"
 #include "project_list.h"
@@ -24,9 +26,6 @@ TFrmkerd* Frmkerd = nullptr;
 
 namespace {
 
-constexpr int kColumnWidth = 252;
-constexpr int kCustomModule = 10;
-constexpr int kDividerModule = 11;
 const QColor kHoverColour(192, 220, 192);
 const QColor kTileColour(255, 255, 255);
 
@@ -47,13 +46,6 @@ class AtExit {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QStringList ToRows(const std::vector<std::string>& v) {
-  QStringList out;
-  out.reserve(static_cast<qsizetype>(v.size()));
-  for (const std::string& s : v) out << Q(s);
-  return out;
-}
-
 }  // namespace
 
 TFrmkerd::TFrmkerd(QWidget* parent) : TForm(parent) {
@@ -69,18 +61,30 @@ TFrmkerd::TFrmkerd(QWidget* parent) : TForm(parent) {
     }
   }
 
+  using F = TFrmkerd;
   modules_ = {{
-      {rzpnllei1, rzpnlcan1, rzrdgrp01, edt01},
-      {rzpnllei2, rzpnlcan2, rzrdgrp02, edt02},
-      {rzpnllei3, rzpnlcan3, rzrdgrp03, edt03},
-      {rzpnllei4, rzpnlcan4, rzrdgrp04, edt04},
-      {rzpnllei5, rzpnlcan5, rzrdgrp05, edt05},
-      {rzpnllei6, rzpnlcan6, rzrdgrp06, edt06},
-      {rzpnllei7, rzpnlcan7, rzrdgrp07, edt07},
-      {rzpnllei8, rzpnlcan8, rzrdgrp08, edt08},
-      {rzpnllei9, rzpnlcan9, rzrdgrp09, edt09},
-      {rzpnllei10, rzpnlcan10, nullptr, nullptr},
-      {rzpnllei11, rzpnlcan11, rzrdgrp11, edt11},
+      {rzpnllei1, rzpnlcan1, rzrdgrp01, btn2, btn3, edt01, &F::rzpnllei1Click,
+       &F::rzpnllei1MouseEnter, &F::rzpnllei1MouseLeave, &F::rzrdgrp01Click, &F::btn2Click, &F::btn3Click},
+      {rzpnllei2, rzpnlcan2, rzrdgrp02, btn1, btn4, edt02, &F::rzpnllei2Click,
+       &F::rzpnllei2MouseEnter, &F::rzpnllei2MouseLeave, &F::rzrdgrp02Click, &F::btn1Click, &F::btn4Click},
+      {rzpnllei3, rzpnlcan3, rzrdgrp03, btn9, btn10, edt03, &F::rzpnllei3Click,
+       &F::rzpnllei3MouseEnter, &F::rzpnllei3MouseLeave, &F::rzrdgrp03Click, &F::btn9Click, &F::btn10Click},
+      {rzpnllei4, rzpnlcan4, rzrdgrp04, btn11, btn12, edt04, &F::rzpnllei4Click,
+       &F::rzpnllei4MouseEnter, &F::rzpnllei4MouseLeave, &F::rzrdgrp04Click, &F::btn11Click, &F::btn12Click},
+      {rzpnllei5, rzpnlcan5, rzrdgrp05, btn13, btn14, edt05, &F::rzpnllei5Click,
+       &F::rzpnllei5MouseEnter, &F::rzpnllei5MouseLeave, &F::rzrdgrp05Click, &F::btn13Click, &F::btn14Click},
+      {rzpnllei6, rzpnlcan6, rzrdgrp06, btn15, btn16, edt06, &F::rzpnllei6Click,
+       &F::rzpnllei6MouseEnter, &F::rzpnllei6MouseLeave, &F::rzrdgrp06Click, &F::btn15Click, &F::btn16Click},
+      {rzpnllei7, rzpnlcan7, rzrdgrp07, btn17, btn18, edt07, &F::rzpnllei7Click,
+       &F::rzpnllei7MouseEnter, &F::rzpnllei7MouseLeave, &F::rzrdgrp07Click, &F::btn17Click, &F::btn18Click},
+      {rzpnllei8, rzpnlcan8, rzrdgrp08, btn19, btn20, edt08, &F::rzpnllei8Click,
+       &F::rzpnllei8MouseEnter, &F::rzpnllei8MouseLeave, &F::rzrdgrp08Click, &F::btn19Click, &F::btn20Click},
+      {rzpnllei9, rzpnlcan9, rzrdgrp09, btn21, btn22, edt09, &F::rzpnllei9Click,
+       &F::rzpnllei9MouseEnter, &F::rzpnllei9MouseLeave, &F::rzrdgrp09Click, &F::btn21Click, &F::btn22Click},
+      {rzpnllei10, rzpnlcan10, nullptr, btn23, btn24, nullptr, &F::rzpnllei10Click,
+       &F::rzpnllei10MouseEnter, &F::rzpnllei10MouseLeave, nullptr, &F::btn23Click, &F::btn24Click},
+      {rzpnllei11, rzpnlcan11, rzrdgrp11, btn25, btn26, edt11, &F::rzpnllei11Click,
+       &F::rzpnllei11MouseEnter, &F::rzpnllei11MouseLeave, &F::rzrdgrp11Click, &F::btn25Click, &F::btn26Click},
   }};
   // The hidden code fields hold whole modules, longer than an edit's default limit.
   for (ModuleControls& m : modules_) {
@@ -92,9 +96,31 @@ TFrmkerd::TFrmkerd(QWidget* parent) : TForm(parent) {
   cbb1->setCompleter(nullptr);
 
   Loaded();
+  // The stack lays out the form's own numbers: the spacer's and each panel's
+  // height, the column's height, and which panels start in the column.
+  lanye::StackGeometry geometry{img7->height(), scrlbx1->contentsRect().height(), {}};
+  for (const ModuleControls& m : modules_) {
+    const bool inColumn = m.panel->parentWidget() == scrlbx1->Contents();
+    geometry.panels.push_back({m.panel->height(), inColumn ? std::optional(m.panel->y()) : std::nullopt});
+  }
+  stack_ = lanye::PanelStack(std::move(geometry));
   Wire();
   LayOutStack();
-  SyncControls();
+  // Every control starts from the state; later only what changes is shown.
+  syncing_ = true;
+  const std::pair<QWidget*, const std::string*> typed[] = {
+      {edtname02, &state_.edtname02}, {edt10, &state_.edt10}, {mmo10, &state_.mmo10}};
+  for (const auto& [w, value] : typed) {
+    if (auto* edit = qobject_cast<QLineEdit*>(w); edit && edit->text() != Q(*value)) edit->setText(Q(*value));
+    if (auto* memo = qobject_cast<lanye::platform::TMemo*>(w); memo && memo->text() != Q(*value)) {
+      memo->setText(Q(*value));
+    }
+  }
+  lstlei->Clear();
+  lstdaima->Clear();
+  syncing_ = false;
+  ShowFields();
+  ShowBuffer();
 }
 
 TFrmkerd::~TFrmkerd() {
@@ -120,10 +146,9 @@ void TFrmkerd::DocumentWriteln(const std::string& text) {
 }
 
 void TFrmkerd::CopyToClipboard(const std::string& text) {
-  // Through the buffer's own control, which shows the buffer.
-  mmo1->setText(QString::fromStdString(text));
-  mmo1->SelectAll();
-  mmo1->CopyToClipboard();
+  // Straight onto the clipboard: a copy of an empty selection would leave the
+  // old text there, and mmo1 already mirrors the buffer.
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 void TFrmkerd::ShowMessage(const std::string& text, const std::string& caption) {
@@ -133,85 +158,55 @@ void TFrmkerd::ShowMessage(const std::string& text, const std::string& caption) 
 
 // ---- Wiring -------------------------------------------------------------------
 
+template <class F>
+auto TFrmkerd::Handle(F f) {
+  return Guarded([this, f = std::move(f)](auto... args) mutable {
+    const AtExit show([this] { ShowFields(); });
+    if constexpr (std::is_invocable_v<F&, decltype(args)...>) {
+      f(args...);
+    } else {
+      f();
+    }
+  });
+}
+
 void TFrmkerd::Wire() {
   using lanye::platform::TRzPanel;
   using lanye::platform::TRzRadioGroup;
-  using Handler = void (TFrmkerd::*)();
-  using StyleHandler = void (TFrmkerd::*)(std::optional<int>);
+  const auto run = [this](Handler h) { return Handle([this, h] { (this->*h)(); }); };
 
-  struct TileRow {
-    TRzPanel* tile;
-    Handler click, enter, leave;
-  };
-  const TileRow tiles[] = {
-      {rzpnllei1, &TFrmkerd::rzpnllei1Click, &TFrmkerd::rzpnllei1MouseEnter, &TFrmkerd::rzpnllei1MouseLeave},
-      {rzpnllei2, &TFrmkerd::rzpnllei2Click, &TFrmkerd::rzpnllei2MouseEnter, &TFrmkerd::rzpnllei2MouseLeave},
-      {rzpnllei3, &TFrmkerd::rzpnllei3Click, &TFrmkerd::rzpnllei3MouseEnter, &TFrmkerd::rzpnllei3MouseLeave},
-      {rzpnllei4, &TFrmkerd::rzpnllei4Click, &TFrmkerd::rzpnllei4MouseEnter, &TFrmkerd::rzpnllei4MouseLeave},
-      {rzpnllei5, &TFrmkerd::rzpnllei5Click, &TFrmkerd::rzpnllei5MouseEnter, &TFrmkerd::rzpnllei5MouseLeave},
-      {rzpnllei6, &TFrmkerd::rzpnllei6Click, &TFrmkerd::rzpnllei6MouseEnter, &TFrmkerd::rzpnllei6MouseLeave},
-      {rzpnllei7, &TFrmkerd::rzpnllei7Click, &TFrmkerd::rzpnllei7MouseEnter, &TFrmkerd::rzpnllei7MouseLeave},
-      {rzpnllei8, &TFrmkerd::rzpnllei8Click, &TFrmkerd::rzpnllei8MouseEnter, &TFrmkerd::rzpnllei8MouseLeave},
-      {rzpnllei9, &TFrmkerd::rzpnllei9Click, &TFrmkerd::rzpnllei9MouseEnter, &TFrmkerd::rzpnllei9MouseLeave},
-      {rzpnllei10, &TFrmkerd::rzpnllei10Click, &TFrmkerd::rzpnllei10MouseEnter, &TFrmkerd::rzpnllei10MouseLeave},
-      {rzpnllei11, &TFrmkerd::rzpnllei11Click, &TFrmkerd::rzpnllei11MouseEnter, &TFrmkerd::rzpnllei11MouseLeave},
-  };
-  for (const TileRow& t : tiles) {
-    connect(t.tile, &TRzPanel::clicked, this, Guarded([this, h = t.click] { (this->*h)(); }));
-    connect(t.tile, &TRzPanel::mouseEntered, this, Guarded([this, h = t.enter] { (this->*h)(); }));
-    connect(t.tile, &TRzPanel::mouseLeft, this, Guarded([this, h = t.leave] { (this->*h)(); }));
+  for (const ModuleControls& m : modules_) {
+    connect(m.tile, &TRzPanel::clicked, this, run(m.click));
+    connect(m.tile, &TRzPanel::mouseEntered, this, run(m.enter));
+    connect(m.tile, &TRzPanel::mouseLeft, this, run(m.leave));
+    connect(m.add, &QPushButton::clicked, this, run(m.addClick));
+    connect(m.cancel, &QPushButton::clicked, this, run(m.cancelClick));
+    if (m.group) {
+      connect(m.group, &TRzRadioGroup::itemClicked, this,
+              Handle([this, h = m.style](int item) { (this->*h)(item); }));
+      connect(m.group, &TRzRadioGroup::surfaceClicked, this,
+              Handle([this, h = m.style] { (this->*h)(std::nullopt); }));
+    }
   }
+  connect(rzrdgrpleixing, &TRzRadioGroup::itemClicked, this, run(&TFrmkerd::rzrdgrpleixingClick));
+  connect(rzrdgrpleixing, &TRzRadioGroup::surfaceClicked, this, run(&TFrmkerd::rzrdgrpleixingClick));
 
-  struct StyleRow {
-    TRzRadioGroup* group;
-    StyleHandler click;
-  };
-  const StyleRow styles[] = {
-      {rzrdgrp01, &TFrmkerd::rzrdgrp01Click}, {rzrdgrp02, &TFrmkerd::rzrdgrp02Click},
-      {rzrdgrp03, &TFrmkerd::rzrdgrp03Click}, {rzrdgrp04, &TFrmkerd::rzrdgrp04Click},
-      {rzrdgrp05, &TFrmkerd::rzrdgrp05Click}, {rzrdgrp06, &TFrmkerd::rzrdgrp06Click},
-      {rzrdgrp07, &TFrmkerd::rzrdgrp07Click}, {rzrdgrp08, &TFrmkerd::rzrdgrp08Click},
-      {rzrdgrp09, &TFrmkerd::rzrdgrp09Click}, {rzrdgrp11, &TFrmkerd::rzrdgrp11Click},
-  };
-  for (const StyleRow& s : styles) {
-    connect(s.group, &TRzRadioGroup::itemClicked, this,
-            Guarded([this, h = s.click](int item) { (this->*h)(item); }));
-    connect(s.group, &TRzRadioGroup::surfaceClicked, this,
-            Guarded([this, h = s.click] { (this->*h)(std::nullopt); }));
-  }
-  connect(rzrdgrpleixing, &TRzRadioGroup::itemClicked, this, Guarded([this] { rzrdgrpleixingClick(); }));
-  connect(rzrdgrpleixing, &TRzRadioGroup::surfaceClicked, this, Guarded([this] { rzrdgrpleixingClick(); }));
-
-  struct ButtonRow {
-    QPushButton* button;
-    Handler click;
-  };
-  const ButtonRow buttons[] = {
-      {btn2, &TFrmkerd::btn2Click},   {btn1, &TFrmkerd::btn1Click},   {btn9, &TFrmkerd::btn9Click},
-      {btn11, &TFrmkerd::btn11Click}, {btn13, &TFrmkerd::btn13Click}, {btn15, &TFrmkerd::btn15Click},
-      {btn17, &TFrmkerd::btn17Click}, {btn19, &TFrmkerd::btn19Click}, {btn21, &TFrmkerd::btn21Click},
-      {btn23, &TFrmkerd::btn23Click}, {btn25, &TFrmkerd::btn25Click},
-      {btn3, &TFrmkerd::btn3Click},   {btn4, &TFrmkerd::btn4Click},   {btn10, &TFrmkerd::btn10Click},
-      {btn12, &TFrmkerd::btn12Click}, {btn14, &TFrmkerd::btn14Click}, {btn16, &TFrmkerd::btn16Click},
-      {btn18, &TFrmkerd::btn18Click}, {btn20, &TFrmkerd::btn20Click}, {btn22, &TFrmkerd::btn22Click},
-      {btn24, &TFrmkerd::btn24Click}, {btn26, &TFrmkerd::btn26Click},
-      {btnup, &TFrmkerd::btnupClick}, {btndown, &TFrmkerd::btndownClick},
+  const std::pair<QPushButton*, Handler> buttons[] = {
+      {btnup, &TFrmkerd::btnupClick},   {btndown, &TFrmkerd::btndownClick},
       {btndel, &TFrmkerd::btndelClick}, {btnclear, &TFrmkerd::btnclearClick},
-      {btn5, &TFrmkerd::btn5Click},   {btntiqu, &TFrmkerd::btntiquClick},
+      {btn5, &TFrmkerd::btn5Click},     {btntiqu, &TFrmkerd::btntiquClick},
   };
-  for (const ButtonRow& b : buttons) {
-    connect(b.button, &QPushButton::clicked, this, Guarded([this, h = b.click] { (this->*h)(); }));
-  }
+  for (const auto& [button, handler] : buttons) connect(button, &QPushButton::clicked, this, run(handler));
 
   // Picture size: every change the user makes, typed, deleted, pasted or picked.
-  connect(cbb1, &QComboBox::editTextChanged, this, Guarded([this] {
+  connect(cbb1, &QComboBox::editTextChanged, this, Handle([this] {
             if (!syncing_) cbb1Change();
           }));
   // A pick of the item already shown changes no text, yet it is a pick.
-  connect(cbb1, &QComboBox::activated, this, Guarded([this] {
+  connect(cbb1, &QComboBox::activated, this, Handle([this] {
             if (!syncing_ && cbb1->currentText() == Q(state_.cbb1)) cbb1Change();
           }));
-  connect(edt6, &QLineEdit::textChanged, this, Guarded([this] {
+  connect(edt6, &QLineEdit::textChanged, this, Handle([this] {
             if (!syncing_) edt6Change();
           }));
 
@@ -223,11 +218,11 @@ void TFrmkerd::Wire() {
       {edt10, &lanye::ComposerState::edt10},
   };
   for (const auto& [edit, field] : plain) {
-    connect(edit, &QLineEdit::textChanged, this, Guarded([this, edit = edit, field = field] {
-              if (!syncing_) state_.*field = edit->text().toStdString();
+    connect(edit, &QLineEdit::textChanged, this, Guarded([this, field = field](const QString& text) {
+              if (!syncing_) state_.*field = text.toStdString();
             }));
   }
-  connect(mmo10, &QPlainTextEdit::textChanged, this, Guarded([this] {
+  connect(mmo10, &lanye::platform::TMemo::changed, this, Guarded([this] {
             if (!syncing_) state_.mmo10 = mmo10->text().toStdString();
           }));
 
@@ -244,9 +239,9 @@ void TFrmkerd::Wire() {
 bool TFrmkerd::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonDblClick) {
     if (watched == edt2) {
-      Guarded([this] { edt2DblClick(); })();
+      Handle([this] { edt2DblClick(); })();
     } else if (watched == edtyouhuiquancolor) {
-      Guarded([this] { edtyouhuiquancolorDblClick(); })();
+      Handle([this] { edtyouhuiquancolorDblClick(); })();
     }
   }
   return TForm::eventFilter(watched, event);
@@ -254,135 +249,46 @@ bool TFrmkerd::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- Handlers -------------------------------------------------------------------
 
-void TFrmkerd::rzpnllei1Click() { OpenModule(1); }
-void TFrmkerd::rzpnllei2Click() { OpenModule(2); }
-void TFrmkerd::rzpnllei3Click() { OpenModule(3); }
-void TFrmkerd::rzpnllei4Click() { OpenModule(4); }
-void TFrmkerd::rzpnllei5Click() { OpenModule(5); }
-void TFrmkerd::rzpnllei6Click() { OpenModule(6); }
-void TFrmkerd::rzpnllei7Click() { OpenModule(7); }
-void TFrmkerd::rzpnllei8Click() { OpenModule(8); }
-void TFrmkerd::rzpnllei9Click() { OpenModule(9); }
-void TFrmkerd::rzpnllei10Click() { OpenModule(10); }
-void TFrmkerd::rzpnllei11Click() { OpenModule(11); }
+void TFrmkerd::rzrdgrpleixingClick() { lanye::SetShopType(state_, rzrdgrpleixing->itemIndex()); }
 
-void TFrmkerd::rzpnllei1MouseEnter() { HoverTile(1, true); }
-void TFrmkerd::rzpnllei2MouseEnter() { HoverTile(2, true); }
-void TFrmkerd::rzpnllei3MouseEnter() { HoverTile(3, true); }
-void TFrmkerd::rzpnllei4MouseEnter() { HoverTile(4, true); }
-void TFrmkerd::rzpnllei5MouseEnter() { HoverTile(5, true); }
-void TFrmkerd::rzpnllei6MouseEnter() { HoverTile(6, true); }
-void TFrmkerd::rzpnllei7MouseEnter() { HoverTile(7, true); }
-void TFrmkerd::rzpnllei8MouseEnter() { HoverTile(8, true); }
-void TFrmkerd::rzpnllei9MouseEnter() { HoverTile(9, true); }
-void TFrmkerd::rzpnllei10MouseEnter() { HoverTile(10, true); }
-void TFrmkerd::rzpnllei11MouseEnter() { HoverTile(11, true); }
-void TFrmkerd::rzpnllei1MouseLeave() { HoverTile(1, false); }
-void TFrmkerd::rzpnllei2MouseLeave() { HoverTile(2, false); }
-void TFrmkerd::rzpnllei3MouseLeave() { HoverTile(3, false); }
-void TFrmkerd::rzpnllei4MouseLeave() { HoverTile(4, false); }
-void TFrmkerd::rzpnllei5MouseLeave() { HoverTile(5, false); }
-void TFrmkerd::rzpnllei6MouseLeave() { HoverTile(6, false); }
-void TFrmkerd::rzpnllei7MouseLeave() { HoverTile(7, false); }
-void TFrmkerd::rzpnllei8MouseLeave() { HoverTile(8, false); }
-void TFrmkerd::rzpnllei9MouseLeave() { HoverTile(9, false); }
-void TFrmkerd::rzpnllei10MouseLeave() { HoverTile(10, false); }
-void TFrmkerd::rzpnllei11MouseLeave() { HoverTile(11, false); }
+void TFrmkerd::cbb1Change() { lanye::SetPictureWidth(state_, cbb1->currentText().toStdString()); }
 
-void TFrmkerd::rzrdgrpleixingClick() {
-  const AtExit sync([this] { SyncControls(); });
-  lanye::SetShopType(state_, rzrdgrpleixing->itemIndex());
-}
+void TFrmkerd::edt6Change() { lanye::SetPictureHeight(state_, edt6->text().toStdString()); }
 
-void TFrmkerd::rzrdgrp01Click(std::optional<int> item) { StyleClick(1, item); }
-void TFrmkerd::rzrdgrp02Click(std::optional<int> item) { StyleClick(2, item); }
-void TFrmkerd::rzrdgrp03Click(std::optional<int> item) { StyleClick(3, item); }
-void TFrmkerd::rzrdgrp04Click(std::optional<int> item) { StyleClick(4, item); }
-void TFrmkerd::rzrdgrp05Click(std::optional<int> item) { StyleClick(5, item); }
-void TFrmkerd::rzrdgrp06Click(std::optional<int> item) { StyleClick(6, item); }
-void TFrmkerd::rzrdgrp07Click(std::optional<int> item) { StyleClick(7, item); }
-void TFrmkerd::rzrdgrp08Click(std::optional<int> item) { StyleClick(8, item); }
-void TFrmkerd::rzrdgrp09Click(std::optional<int> item) { StyleClick(9, item); }
-void TFrmkerd::rzrdgrp11Click(std::optional<int> item) { StyleClick(11, item); }
-
-void TFrmkerd::cbb1Change() {
-  const AtExit sync([this] { SyncControls(); });
-  lanye::SetPictureWidth(state_, cbb1->currentText().toStdString());
-}
-
-void TFrmkerd::edt6Change() {
-  const AtExit sync([this] { SyncControls(); });
-  lanye::SetPictureHeight(state_, edt6->text().toStdString());
-}
-
-void TFrmkerd::edt2DblClick() { PickColourFor(lanye::ColourPicker::kBar, edt2); }
-void TFrmkerd::edtyouhuiquancolorDblClick() {
-  PickColourFor(lanye::ColourPicker::kCoupon, edtyouhuiquancolor);
-}
-
-void TFrmkerd::btn2Click() { AddClick(1); }
-void TFrmkerd::btn1Click() { AddClick(2); }
-void TFrmkerd::btn9Click() { AddClick(3); }
-void TFrmkerd::btn11Click() { AddClick(4); }
-void TFrmkerd::btn13Click() { AddClick(5); }
-void TFrmkerd::btn15Click() { AddClick(6); }
-void TFrmkerd::btn17Click() { AddClick(7); }
-void TFrmkerd::btn19Click() { AddClick(8); }
-void TFrmkerd::btn21Click() { AddClick(9); }
-void TFrmkerd::btn23Click() { AddClick(10); }
-void TFrmkerd::btn25Click() { AddClick(11); }
-
-void TFrmkerd::btn3Click() { CancelClick(1); }
-void TFrmkerd::btn4Click() { CancelClick(2); }
-void TFrmkerd::btn10Click() { CancelClick(3); }
-void TFrmkerd::btn12Click() { CancelClick(4); }
-void TFrmkerd::btn14Click() { CancelClick(5); }
-void TFrmkerd::btn16Click() { CancelClick(6); }
-void TFrmkerd::btn18Click() { CancelClick(7); }
-void TFrmkerd::btn20Click() { CancelClick(8); }
-void TFrmkerd::btn22Click() { CancelClick(9); }
-void TFrmkerd::btn24Click() { CancelClick(10); }
-void TFrmkerd::btn26Click() { CancelClick(11); }
-
-void TFrmkerd::btnupClick() {
-  int selection = kKeepSelection;
-  const AtExit sync([this, &selection] { SyncControls(selection); });
-  if (lanye::MoveItemUp(state_, lstlei->ItemIndex())) {
-    selection = -1;
-    SyncControls(selection);
-    lstlei->setFocus();
-  }
-}
-
-void TFrmkerd::btndownClick() {
-  int selection = kKeepSelection;
-  const AtExit sync([this, &selection] { SyncControls(selection); });
-  if (lanye::MoveItemDown(state_, lstlei->ItemIndex())) {
-    selection = -1;
-    SyncControls(selection);
-    lstlei->setFocus();
-  }
+void TFrmkerd::MoveClick(int direction) {
+  const int selected = lstlei->itemIndex();
+  const bool moved = direction < 0 ? lanye::MoveItemUp(state_, selected)
+                                   : lanye::MoveItemDown(state_, selected);
+  if (!moved) return;
+  ShowRow(selected);
+  ShowRow(selected + direction);
+  lstlei->setItemIndex(-1);
+  lstlei->setFocus();
 }
 
 void TFrmkerd::btndelClick() {
-  const AtExit sync([this] { SyncControls(-1); });
-  lanye::DeleteItem(state_, lstlei->ItemIndex());
+  const int selected = lstlei->itemIndex();
+  const std::size_t before = state_.lstlei.size();
+  lanye::DeleteItem(state_, selected);
+  if (state_.lstlei.size() < before) {
+    lstlei->DeleteRow(selected);
+    lstdaima->DeleteRow(selected);
+  }
+  lstlei->setItemIndex(-1);
 }
 
 void TFrmkerd::btnclearClick() {
-  const AtExit sync([this] { SyncControls(-1); });
   lanye::ClearProject(state_);
+  lstlei->Clear();
+  lstdaima->Clear();
 }
 
 void TFrmkerd::btn5Click() {
-  const AtExit sync([this] { SyncControls(); });
+  const AtExit show([this] { ShowBuffer(); });
   lanye::PreviewPage(state_, *this);
 }
 
-void TFrmkerd::btntiquClick() {
-  const AtExit sync([this] { SyncControls(); });
-  lanye::ExtractCode(state_, *this);
-}
+void TFrmkerd::btntiquClick() { lanye::ExtractCode(state_, *this); }
 
 // ---- The window's own steps -------------------------------------------------------
 
@@ -393,7 +299,9 @@ QWidget* TFrmkerd::StackWidget(int item) {
 void TFrmkerd::OpenModule(int module) {
   QWidget* panel = Controls(module).panel;
   const bool fromStore = !stack_.InColumn(module);
-  if (!stack_.Open(module)) return;  // already open: nothing moves
+  // Its top in the store is its store position, which the store's own
+  // alignment moves up to 2 once the panel above it has left.
+  if (!stack_.Open(module, panel->y())) return;  // already open: nothing moves
   if (fromStore) panel->setParent(scrlbx1->Contents());
   LayOutStack();
   panel->show();
@@ -404,7 +312,7 @@ void TFrmkerd::HoverTile(int module, bool over) {
 }
 
 void TFrmkerd::StyleClick(int module, std::optional<int> item) {
-  const AtExit sync([this] { SyncControls(); });
+  const AtExit show([this] { ShowBuffer(); });
   if (item) {
     lanye::ChooseStyle(state_, *this, module, *item);
   } else {
@@ -413,31 +321,33 @@ void TFrmkerd::StyleClick(int module, std::optional<int> item) {
 }
 
 void TFrmkerd::AddClick(int module) {
-  const AtExit sync([this] { SyncControls(); });
-  if (lanye::AddModule(state_, module)) {
-    if (stack_.Hide(module)) {
-      Controls(module).panel->hide();
-      LayOutStack();
-    }
+  const std::size_t before = state_.lstlei.size();
+  const bool added = lanye::AddModule(state_, module);
+  if (state_.lstlei.size() > before) {
+    const QString label = Q(state_.lstlei.back());
+    lstlei->AddRow(label);
+    lstdaima->AddRow(Q(state_.lstdaima.back()));
+  }
+  if (added) {
+    HidePanel(module);
   } else {
     ShowMessage(lanye::kMissingChoiceMessage, lanye::kMessageCaption);
   }
 }
 
 void TFrmkerd::CancelClick(int module) {
-  const AtExit sync([this] { SyncControls(); });
+  HidePanel(module);
+  lanye::CancelModule(state_, module);
+}
+
+void TFrmkerd::HidePanel(int module) {
   if (stack_.Hide(module)) {
     Controls(module).panel->hide();
     LayOutStack();
   }
-  // The divider line keeps its choice; the custom module has none.
-  if (module != kCustomModule && module != kDividerModule) {
-    lanye::StyleChoice(state_, module) = -1;
-  }
 }
 
 void TFrmkerd::PickColourFor(lanye::ColourPicker picker, lanye::platform::TEdit* field) {
-  const AtExit sync([this] { SyncControls(); });
   dlgColor1->SetColor(state_.dlgColor1);
   const bool ok = dlgColor1->Execute();
   if (const auto colour = lanye::PickColour(state_, picker, ok, dlgColor1->Color())) {
@@ -447,31 +357,33 @@ void TFrmkerd::PickColourFor(lanye::ColourPicker picker, lanye::platform::TEdit*
 
 void TFrmkerd::LayOutStack() {
   const lanye::StackLayout& layout = stack_.Layout();
+  QWidget* contents = scrlbx1->Contents();
+  const int width = contents->width();  // the column's, as the form has it
   layingOut_ = true;
-  scrlbx1->Contents()->resize(kColumnWidth, layout.contentHeight);
+  contents->resize(width, layout.contentHeight);
   for (const lanye::StackItem& item : layout.items) {
-    StackWidget(item.item)->setGeometry(0, item.top, kColumnWidth, item.height);
+    QWidget* w = StackWidget(item.item);
+    w->setGeometry(0, item.top, width, w->height());
   }
-  rzpnl5->setGeometry(0, layout.projectTop, kColumnWidth, layout.projectHeight);
+  rzpnl5->setGeometry(0, layout.projectTop, width, layout.projectHeight);
   rzpnl5->setVisible(layout.projectHeight > 0);
   scrlbx1->verticalScrollBar()->setValue(layout.scrollOffset);
   layingOut_ = false;
 }
 
-void TFrmkerd::SyncControls(int selection) {
+void TFrmkerd::ShowFields() {
   syncing_ = true;
   const AtExit done([this] { syncing_ = false; });
 
   rzrdgrpleixing->setItemIndex(state_.rzrdgrpleixing);
   if (lblleixing->text() != Q(state_.lblleixing)) lblleixing->setText(Q(state_.lblleixing));
 
-  for (int n = 1; n <= lanye::kModuleCount; ++n) {
-    if (n == kCustomModule) continue;
-    ModuleControls& m = Controls(n);
-    if (m.group->itemIndex() != lanye::StyleChoice(state_, n)) {
-      m.group->setItemIndex(lanye::StyleChoice(state_, n));
-    }
-    const QString code = Q(lanye::CodeField(state_, n));
+  for (const ModuleControls& m : modules_) {
+    if (!m.group) continue;  // the custom module has neither choice nor code field
+    const int module = static_cast<int>(&m - modules_.data()) + 1;
+    const int choice = lanye::StyleChoice(state_, module);
+    if (m.group->itemIndex() != choice) m.group->setItemIndex(choice);
+    const QString code = Q(lanye::CodeField(state_, module));
     if (m.code->text() != code) m.code->setText(code);
   }
 
@@ -480,23 +392,20 @@ void TFrmkerd::SyncControls(int selection) {
   if (edt6->text() != Q(state_.edt6)) edt6->setText(Q(state_.edt6));
   cbb1->setEnabled(state_.cbb1Enabled);
   edt6->setEnabled(state_.edt6Enabled);
-  const std::pair<lanye::platform::TEdit*, const std::string*> edits[] = {
-      {edt2, &state_.edt2},
-      {edtname02, &state_.edtname02},
-      {edtyouhuiquancolor, &state_.edtyouhuiquancolor},
-      {edt10, &state_.edt10},
-  };
-  for (const auto& [edit, value] : edits) {
+  // The colour pickers write these two; the other typed inputs only the user.
+  for (const auto& [edit, value] : {std::pair{edt2, &state_.edt2},
+                                    std::pair{edtyouhuiquancolor, &state_.edtyouhuiquancolor}}) {
     if (edit->text() != Q(*value)) edit->setText(Q(*value));
   }
-  if (mmo10->text() != Q(state_.mmo10)) mmo10->setText(Q(state_.mmo10));
-  if (mmo1->text() != Q(state_.mmo1)) mmo1->setText(Q(state_.mmo1));
+}
 
-  const QStringList labels = ToRows(state_.lstlei);
-  const int keep = lstlei->ItemIndex();
-  if (lstlei->Items() != labels) lstlei->SetItems(labels);
-  const int row = selection == kKeepSelection ? keep : selection;
-  if (lstlei->ItemIndex() != row) lstlei->SetItemIndex(row);
-  const QStringList code = ToRows(state_.lstdaima);
-  if (lstdaima->Items() != code) lstdaima->SetItems(code);
+void TFrmkerd::ShowBuffer() {
+  const QString buffer = Q(state_.mmo1);
+  if (mmo1->text() != buffer) mmo1->setText(buffer);
+}
+
+void TFrmkerd::ShowRow(int row) {
+  const auto i = static_cast<std::size_t>(row);
+  lstlei->SetRow(row, Q(state_.lstlei[i]));
+  lstdaima->SetRow(row, Q(state_.lstdaima[i]));
 }

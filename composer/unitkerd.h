@@ -16,6 +16,17 @@
 
 // Controls are members, named as in the form description (btn2, rzrdgrp01,
 // wb1, ...); findChild<T*>("name") reaches each of them too.
+//
+// How the controls follow the state: the composer state is the one truth.
+// Typed inputs write it at once; every handler runs through one wrapper that
+// afterwards (also after an error) shows the small fields, whose cost does
+// not depend on the project: shop type, page width, style choices, code
+// fields, picture size and colour fields, each set only when it differs.
+// What grows with the project is updated only by the handlers that change
+// it, by exactly that change: an add appends one row to both lists, a move
+// rewrites the two rows it swapped, a delete removes one, a clear empties
+// them; the buffer control mmo1 is compared and set only after the
+// operations that can change the buffer (a style choice, 预览).
 class TFrmkerd : public lanye::platform::TForm,
                  public Ui::Frmkerd,
                  public lanye::WindowServices {
@@ -39,86 +50,86 @@ class TFrmkerd : public lanye::platform::TForm,
   void CopyToClipboard(const std::string& text) override;
   void ShowMessage(const std::string& text, const std::string& caption) override;
 
-  // Control event handlers. A style group's handler gets the item clicked,
-  // or nullopt for a click on the group beside its items.
-  void rzpnllei1Click();
-  void rzpnllei2Click();
-  void rzpnllei3Click();
-  void rzpnllei4Click();
-  void rzpnllei5Click();
-  void rzpnllei6Click();
-  void rzpnllei7Click();
-  void rzpnllei8Click();
-  void rzpnllei9Click();
-  void rzpnllei10Click();
-  void rzpnllei11Click();
-  void rzpnllei1MouseEnter();
-  void rzpnllei2MouseEnter();
-  void rzpnllei3MouseEnter();
-  void rzpnllei4MouseEnter();
-  void rzpnllei5MouseEnter();
-  void rzpnllei6MouseEnter();
-  void rzpnllei7MouseEnter();
-  void rzpnllei8MouseEnter();
-  void rzpnllei9MouseEnter();
-  void rzpnllei10MouseEnter();
-  void rzpnllei11MouseEnter();
-  void rzpnllei1MouseLeave();
-  void rzpnllei2MouseLeave();
-  void rzpnllei3MouseLeave();
-  void rzpnllei4MouseLeave();
-  void rzpnllei5MouseLeave();
-  void rzpnllei6MouseLeave();
-  void rzpnllei7MouseLeave();
-  void rzpnllei8MouseLeave();
-  void rzpnllei9MouseLeave();
-  void rzpnllei10MouseLeave();
-  void rzpnllei11MouseLeave();
+  // Control event handlers, named after control and event. A style group's
+  // handler gets the item clicked, or nullopt for a click beside its items.
+  void rzpnllei1Click() { OpenModule(1); }
+  void rzpnllei2Click() { OpenModule(2); }
+  void rzpnllei3Click() { OpenModule(3); }
+  void rzpnllei4Click() { OpenModule(4); }
+  void rzpnllei5Click() { OpenModule(5); }
+  void rzpnllei6Click() { OpenModule(6); }
+  void rzpnllei7Click() { OpenModule(7); }
+  void rzpnllei8Click() { OpenModule(8); }
+  void rzpnllei9Click() { OpenModule(9); }
+  void rzpnllei10Click() { OpenModule(10); }
+  void rzpnllei11Click() { OpenModule(11); }
+  void rzpnllei1MouseEnter() { HoverTile(1, true); }
+  void rzpnllei2MouseEnter() { HoverTile(2, true); }
+  void rzpnllei3MouseEnter() { HoverTile(3, true); }
+  void rzpnllei4MouseEnter() { HoverTile(4, true); }
+  void rzpnllei5MouseEnter() { HoverTile(5, true); }
+  void rzpnllei6MouseEnter() { HoverTile(6, true); }
+  void rzpnllei7MouseEnter() { HoverTile(7, true); }
+  void rzpnllei8MouseEnter() { HoverTile(8, true); }
+  void rzpnllei9MouseEnter() { HoverTile(9, true); }
+  void rzpnllei10MouseEnter() { HoverTile(10, true); }
+  void rzpnllei11MouseEnter() { HoverTile(11, true); }
+  void rzpnllei1MouseLeave() { HoverTile(1, false); }
+  void rzpnllei2MouseLeave() { HoverTile(2, false); }
+  void rzpnllei3MouseLeave() { HoverTile(3, false); }
+  void rzpnllei4MouseLeave() { HoverTile(4, false); }
+  void rzpnllei5MouseLeave() { HoverTile(5, false); }
+  void rzpnllei6MouseLeave() { HoverTile(6, false); }
+  void rzpnllei7MouseLeave() { HoverTile(7, false); }
+  void rzpnllei8MouseLeave() { HoverTile(8, false); }
+  void rzpnllei9MouseLeave() { HoverTile(9, false); }
+  void rzpnllei10MouseLeave() { HoverTile(10, false); }
+  void rzpnllei11MouseLeave() { HoverTile(11, false); }
 
   void rzrdgrpleixingClick();
-  void rzrdgrp01Click(std::optional<int> item);
-  void rzrdgrp02Click(std::optional<int> item);
-  void rzrdgrp03Click(std::optional<int> item);
-  void rzrdgrp04Click(std::optional<int> item);
-  void rzrdgrp05Click(std::optional<int> item);
-  void rzrdgrp06Click(std::optional<int> item);
-  void rzrdgrp07Click(std::optional<int> item);
-  void rzrdgrp08Click(std::optional<int> item);
-  void rzrdgrp09Click(std::optional<int> item);
-  void rzrdgrp11Click(std::optional<int> item);
+  void rzrdgrp01Click(std::optional<int> item) { StyleClick(1, item); }
+  void rzrdgrp02Click(std::optional<int> item) { StyleClick(2, item); }
+  void rzrdgrp03Click(std::optional<int> item) { StyleClick(3, item); }
+  void rzrdgrp04Click(std::optional<int> item) { StyleClick(4, item); }
+  void rzrdgrp05Click(std::optional<int> item) { StyleClick(5, item); }
+  void rzrdgrp06Click(std::optional<int> item) { StyleClick(6, item); }
+  void rzrdgrp07Click(std::optional<int> item) { StyleClick(7, item); }
+  void rzrdgrp08Click(std::optional<int> item) { StyleClick(8, item); }
+  void rzrdgrp09Click(std::optional<int> item) { StyleClick(9, item); }
+  void rzrdgrp11Click(std::optional<int> item) { StyleClick(11, item); }
 
   void cbb1Change();
   void edt6Change();
-  void edt2DblClick();
-  void edtyouhuiquancolorDblClick();
+  void edt2DblClick() { PickColourFor(lanye::ColourPicker::kBar, edt2); }
+  void edtyouhuiquancolorDblClick() { PickColourFor(lanye::ColourPicker::kCoupon, edtyouhuiquancolor); }
 
   // Add buttons "添加", modules 1 to 11.
-  void btn2Click();
-  void btn1Click();
-  void btn9Click();
-  void btn11Click();
-  void btn13Click();
-  void btn15Click();
-  void btn17Click();
-  void btn19Click();
-  void btn21Click();
-  void btn23Click();
-  void btn25Click();
+  void btn2Click() { AddClick(1); }
+  void btn1Click() { AddClick(2); }
+  void btn9Click() { AddClick(3); }
+  void btn11Click() { AddClick(4); }
+  void btn13Click() { AddClick(5); }
+  void btn15Click() { AddClick(6); }
+  void btn17Click() { AddClick(7); }
+  void btn19Click() { AddClick(8); }
+  void btn21Click() { AddClick(9); }
+  void btn23Click() { AddClick(10); }
+  void btn25Click() { AddClick(11); }
   // Cancel buttons "取消", modules 1 to 11.
-  void btn3Click();
-  void btn4Click();
-  void btn10Click();
-  void btn12Click();
-  void btn14Click();
-  void btn16Click();
-  void btn18Click();
-  void btn20Click();
-  void btn22Click();
-  void btn24Click();
-  void btn26Click();
+  void btn3Click() { CancelClick(1); }
+  void btn4Click() { CancelClick(2); }
+  void btn10Click() { CancelClick(3); }
+  void btn12Click() { CancelClick(4); }
+  void btn14Click() { CancelClick(5); }
+  void btn16Click() { CancelClick(6); }
+  void btn18Click() { CancelClick(7); }
+  void btn20Click() { CancelClick(8); }
+  void btn22Click() { CancelClick(9); }
+  void btn24Click() { CancelClick(10); }
+  void btn26Click() { CancelClick(11); }
 
-  void btnupClick();
-  void btndownClick();
+  void btnupClick() { MoveClick(-1); }
+  void btndownClick() { MoveClick(+1); }
   void btndelClick();
   void btnclearClick();
   void btn5Click();
@@ -130,15 +141,26 @@ class TFrmkerd : public lanye::platform::TForm,
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  using Handler = void (TFrmkerd::*)();
+  using StyleHandler = void (TFrmkerd::*)(std::optional<int>);
+  // One row per module: its controls and its handlers.
   struct ModuleControls {
     lanye::platform::TRzPanel* tile;
     lanye::platform::TRzPanel* panel;
     lanye::platform::TRzRadioGroup* group;  // nullptr for the custom module
-    lanye::platform::TEdit* code;           // hidden code field; nullptr for 10
+    QPushButton* add;
+    QPushButton* cancel;
+    lanye::platform::TEdit* code;  // hidden code field; nullptr for the custom module
+    Handler click, enter, leave;
+    StyleHandler style;  // nullptr for the custom module
+    Handler addClick, cancelClick;
   };
-  static constexpr int kKeepSelection = -2;
 
   void Wire();
+  // Wraps a handler for connect(): errors get the default report, and the
+  // small fields are shown afterwards, also after an error.
+  template <class F>
+  auto Handle(F f);
   ModuleControls& Controls(int module) { return modules_[static_cast<std::size_t>(module - 1)]; }
   QWidget* StackWidget(int item);
 
@@ -147,13 +169,19 @@ class TFrmkerd : public lanye::platform::TForm,
   void StyleClick(int module, std::optional<int> item);
   void AddClick(int module);
   void CancelClick(int module);
+  void HidePanel(int module);
+  // Up (-1) or down (+1).
+  void MoveClick(int direction);
   void PickColourFor(lanye::ColourPicker picker, lanye::platform::TEdit* field);
 
   // Places the stack's items and the project panel as the stack says.
   void LayOutStack();
-  // Brings every control that shows a field of the state up to date;
-  // `selection` is the row of lstlei to select, or kKeepSelection.
-  void SyncControls(int selection = kKeepSelection);
+  // The small fields: see the class comment.
+  void ShowFields();
+  // The buffer control, when the buffer differs from what it shows.
+  void ShowBuffer();
+  // Row `row` of both project lists, as the state has it now.
+  void ShowRow(int row);
 
   lanye::ComposerState state_;
   lanye::PanelStack stack_;

@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include "generators.h"
+#include "html_pieces.h"
+#include "sample_addresses.h"
+#include "templates.h"
 
 namespace lanye {
 namespace {
@@ -19,33 +22,77 @@ constexpr std::string_view kStyles8[] = {"卖家说明  ", "自助问答"};
 constexpr std::string_view kStyles9[] = {"默认样式    ", "样式二"};
 constexpr std::string_view kStyles11[] = {"10px", "20px", "30px"};
 
+constexpr StyleText Stored(std::string_view name) { return {name, {}}; }
+constexpr StyleText Fixed(std::span<const std::string_view> pieces) { return {{}, pieces}; }
+
+// The picture list's own texts: one row of picture and caption, and two
+// pictures side by side.
+constexpr std::string_view kOneRow[] = {
+    "<table  style=\"font-family:Microsoft YaHei; font-size:16px\" width=\"100%\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr><td height=\"100\"><img src=\"",
+    sample::kPictureC,
+    "\" alt=\" 750-1.jpg\"/></td></tr><tr><td height=\"65\">【 钉扣设计 】隐藏的钉扣设计简单实用又不影响全衣美感，更能体现全衣的极简品质。！</td></tr></table>",
+};
+constexpr std::string_view kTwoPictures[] = {
+    "<table width=\"100%\" border=\"0\"><tr><td align=\"left\"><img src=\"",
+    sample::kPictureD,
+    "\" alt=\" 385-1.jpg\"/></td><td align=\"right\"><img src=\"",
+    sample::kPictureD,
+    "\" alt=\" 385-1.jpg\"/></td></tr></table>",
+};
+
+// The divider line: an empty full-width table of the chosen height.
+constexpr std::string_view kDivider10[] = {
+    "<table width=\"100%\" height=\"10\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr><td></td></tr></table>"};
+constexpr std::string_view kDivider20[] = {
+    "<table width=\"100%\" height=\"20\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr><td></td></tr></table>"};
+constexpr std::string_view kDivider30[] = {
+    "<table width=\"100%\" height=\"30\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr><td></td></tr></table>"};
+
+// Template modules: one text per style item, in item order.
+constexpr StyleText kTexts3[] = {Stored("lbl003"), Stored("lblcanshu2"), Stored("lblcanshu3")};
+constexpr StyleText kTexts4[] = {Stored("lblmorenchima")};
+constexpr StyleText kTexts5[] = {Fixed(kOneRow), Stored("lbltuwen2"), Stored("lbltuwen3"),
+                                 Fixed(kTwoPictures)};
+constexpr StyleText kTexts6[] = {Stored("lblxijie01")};
+constexpr StyleText kTexts7[] = {Stored("lbldapei")};
+constexpr StyleText kTexts8[] = {Stored("lblbidu"), Stored("lblwenda")};
+constexpr StyleText kTexts9[] = {Stored("lblmorenyouhuiquan"), Stored("lblyouhuiquan2")};
+constexpr StyleText kTexts11[] = {Fixed(kDivider10), Fixed(kDivider20), Fixed(kDivider30)};
+
 using S = ComposerState;
 
+// The last two flags: style preview, cancel clears the style choice.
 const ModuleEntry kCatalogue[kModuleCount] = {
     {1, "关联销售", "关联促销", true, "rzrdgrp01", kStyles1, &S::rzrdgrp01, &S::edt01, "edt01",
-     &GenerateRelatedSales, true},
+     {.build = &BuildRelatedSales, .prepare = &CheckRelatedSalesSizes}, true, true},
     {2, "分隔条", "", false, "rzrdgrp02", kStyles2, &S::rzrdgrp02, &S::edt02, "edt02",
-     &GenerateSeparatorBar, true},
+     {.build = &BuildSeparatorBar}, true, true},
     {3, "产品信息", "产品信息", true, "rzrdgrp03", kStyles3, &S::rzrdgrp03, &S::edt03, "edt03",
-     &GenerateProductInformation, true},
+     {.texts = kTexts3}, true, true},
     {4, "尺码表", "尺码表", true, "rzrdgrp04", kStyles4, &S::rzrdgrp04, &S::edt04, "edt04",
-     &GenerateSizeChart, true},
+     {.texts = kTexts4}, true, true},
     {5, "图片列表", "图片列表", true, "rzrdgrp05", kStyles5, &S::rzrdgrp05, &S::edt05, "edt05",
-     &GeneratePictureList, true},
+     {.texts = kTexts5}, true, true},
     {6, "产品细节", "产品细节", true, "rzrdgrp06", kStyles6, &S::rzrdgrp06, &S::edt06, "edt06",
-     &GenerateProductDetails, true},
+     {.texts = kTexts6}, true, true},
     {7, "搭配销售", "搭配销售", true, "rzrdgrp07", kStyles7, &S::rzrdgrp07, &S::edt07, "edt07",
-     &GenerateMatchingSale, true},
+     {.texts = kTexts7}, true, true},
     {8, "交流版块", "售后说明", true, "rzrdgrp08", kStyles8, &S::rzrdgrp08, &S::edt08, "edt08",
-     &GenerateAfterSaleNotes, true},
+     {.texts = kTexts8}, true, true},
+    // The colour goes in after the copy, also into code already held.
     {9, "优惠券", "优惠券", true, "rzrdgrp09", kStyles9, &S::rzrdgrp09, &S::edt09, "edt09",
-     &GenerateCoupons, true},
-    {10, "自定义", "", false, "", {}, nullptr, nullptr, "", nullptr, false},
+     {.texts = kTexts9, .finish = &RecolourCoupons}, true, true},
+    // Cancel keeps the custom texts (10) and the divider's choice (11).
+    {10, "自定义", "", false, "", {}, nullptr, nullptr, "", {}, false, false},
     {11, "分割线", "分割线", true, "rzrdgrp11", kStyles11, &S::rzrdgrp11, &S::edt11, "edt11",
-     &GenerateDividerLine, false},
+     {.texts = kTexts11}, false, false},
 };
 
 }  // namespace
+
+std::string StyleText::Code() const {
+  return templateName.empty() ? Join(pieces) : std::string(TemplateText(templateName));
+}
 
 std::span<const ModuleEntry> Catalogue() { return kCatalogue; }
 
@@ -54,16 +101,17 @@ const ModuleEntry& Module(int n) {
   return kCatalogue[n - 1];
 }
 
-int& StyleChoice(ComposerState& s, int module) {
-  const ModuleEntry& m = Module(module);
+const ModuleEntry& StyledModule(int n) {
+  const ModuleEntry& m = Module(n);
   if (!m.styleChoice) throw std::out_of_range("module has no style group");
-  return s.*(m.styleChoice);
+  return m;
 }
 
-std::string& CodeField(ComposerState& s, int module) {
-  const ModuleEntry& m = Module(module);
-  if (!m.codeField) throw std::out_of_range("module has no code field");
-  return s.*(m.codeField);
+int& StyleChoice(ComposerState& s, int module) { return s.*(StyledModule(module).styleChoice); }
+int StyleChoice(const ComposerState& s, int module) { return s.*(StyledModule(module).styleChoice); }
+std::string& CodeField(ComposerState& s, int module) { return s.*(StyledModule(module).codeField); }
+const std::string& CodeField(const ComposerState& s, int module) {
+  return s.*(StyledModule(module).codeField);
 }
 
 }  // namespace lanye

@@ -64,6 +64,8 @@ struct ComposerState {
   // Current colour of the one colour dialog dlgColor1, shared by both
   // pickers: black at start, changed only by a confirmed pick.
   std::uint32_t dlgColor1 = 0;
+
+  bool operator==(const ComposerState&) const = default;
 };
 
 }  // namespace lanye

@@ -2,7 +2,6 @@
 #include <string_view>
 
 #include "generators.h"
-#include "templates.h"
 
 namespace lanye {
 namespace {
@@ -27,10 +26,7 @@ std::string ReplaceAll(std::string_view text, std::string_view pattern, std::str
 
 }  // namespace
 
-void GenerateCoupons(ComposerState& s) {
-  if (s.rzrdgrp09 == 0) s.edt09 = TemplateText("lblmorenyouhuiquan");
-  if (s.rzrdgrp09 == 1) s.edt09 = TemplateText("lblyouhuiquan2");
-  // With no style chosen the code already held is recoloured all the same.
+void RecolourCoupons(ComposerState& s) {
   s.edt09 = ReplaceAll(s.edt09, kPattern, s.edtyouhuiquancolor);
 }
 

@@ -13,5 +13,8 @@ std::string Utf8ToGbk(std::string_view utf8);
 
 // GBK to UTF-8. A byte sequence that is not GBK becomes U+FFFD.
 std::string GbkToUtf8(std::string_view gbk);
+// The same; `exact` tells whether Utf8ToGbk of the result gives `gbk` back
+// byte for byte, so a caller that needs both forms can keep the one it has.
+std::string GbkToUtf8(std::string_view gbk, bool& exact);
 
 }  // namespace lanye

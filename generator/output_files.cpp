@@ -4,9 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "errors.h"
 #include "gbk_text.h"
@@ -14,7 +19,29 @@
 namespace lanye {
 namespace {
 
-std::string SystemErrorText(int err) { return std::strerror(err); }
+struct WorkingFolder {
+  std::string path;  // empty when not even the kernel can tell it
+  bool gone;         // the folder was deleted after the process entered it
+};
+
+WorkingFolder FindWorkingFolder() {
+  std::unique_ptr<char, decltype(&std::free)> p(::getcwd(nullptr, 0), &std::free);
+  if (p) return {p.get(), false};
+  const bool gone = errno == ENOENT;
+  // getcwd has no name for a deleted folder; the kernel still knows which it was.
+  char link[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/cwd", link, sizeof link);
+  std::string path = n > 0 && link[0] == '/' ? std::string(link, static_cast<std::size_t>(n)) : "";
+  constexpr std::string_view kDeleted = " (deleted)";
+  if (path.ends_with(kDeleted)) path.resize(path.size() - kDeleted.size());
+  return {path, gone};
+}
+
+std::string SystemErrorText(int err) {
+  // Plainer than "No such file or directory" for a folder deleted meanwhile.
+  if (err == ENOENT && FindWorkingFolder().gone) return "The working folder no longer exists";
+  return std::strerror(err);
+}
 
 [[noreturn]] void ThrowCreate(const std::string& name, int err) {
   throw EFCreateError("Cannot create file \"" + ExpandFileName(name) + "\". " + SystemErrorText(err));
@@ -24,41 +51,68 @@ std::string SystemErrorText(int err) { return std::strerror(err); }
   throw EFOpenError("Cannot open file \"" + ExpandFileName(name) + "\". " + SystemErrorText(err));
 }
 
-struct Fd {
-  int fd;
+// Owns one open file descriptor.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
   ~Fd() {
-    if (fd >= 0) ::close(fd);
+    if (fd_ >= 0) ::close(fd_);
   }
+  int get() const { return fd_; }
+  // Closes now, so that a failing close can be reported: close's result.
+  int Close() { return ::close(std::exchange(fd_, -1)); }
+
+ private:
+  int fd_;
 };
+
+// How many of the eight bytes at p come before the first CR or LF among
+// them (8 for none): a page is mostly long runs without either, passed
+// eight bytes at a time.
+std::size_t BytesBeforeLineBreak(const char* p) {
+  std::uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighs = 0x8080808080808080u;
+  // Marks no byte where x has no zero byte; of the bytes it marks the
+  // lowest is x's first zero byte (those above it may be false).
+  const auto zeros = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+  const std::uint64_t found = zeros(v ^ (kOnes * '\r')) | zeros(v ^ (kOnes * '\n'));
+  if (!found) return 8;
+  if constexpr (std::endian::native == std::endian::little) {
+    return static_cast<std::size_t>(std::countr_zero(found)) / 8;
+  } else {
+    return 0;  // the first byte in memory is the highest: go byte by byte
+  }
+}
 
 }  // namespace
 
-std::string CurrentFolder() {
-  std::unique_ptr<char, decltype(&std::free)> p(::getcwd(nullptr, 0), &std::free);
-  // A deleted working folder has no name; callers then fail on the file itself.
-  return p ? std::string(p.get()) : std::string();
-}
+std::string CurrentFolder() { return FindWorkingFolder().path; }
 
 std::string ExpandFileName(const std::string& name) {
   if (!name.empty() && name.front() == '/') return name;
   std::string dir = CurrentFolder();
-  if (dir.empty() || dir.back() != '/') dir += '/';
+  if (dir.empty()) return name;
+  if (dir.back() != '/') dir += '/';  // the root alone ends in one
   return dir + name;
 }
 
-std::string PreviewTarget() {
-  std::string dir = CurrentFolder();
-  return dir + "/" + kContentHtml;
-}
+std::string PreviewTarget() { return ExpandFileName(kContentHtml); }
 
 void SaveTextFile(const std::string& name, std::string_view utf8) {
-  const std::string bytes = Utf8ToGbk(utf8);
-  Fd f{::open(name.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
-  if (f.fd < 0) ThrowCreate(name, errno);
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
+  SaveGbkFile(name, Utf8ToGbk(utf8));
+}
+
+void SaveGbkFile(const std::string& name, std::string_view gbk) {
+  Fd f(::open(name.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  if (f.get() < 0) ThrowCreate(name, errno);
+  const char* p = gbk.data();
+  std::size_t left = gbk.size();
   while (left > 0) {
-    ssize_t n = ::write(f.fd, p, left);
+    ssize_t n = ::write(f.get(), p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
       ThrowCreate(name, errno);
@@ -66,29 +120,32 @@ void SaveTextFile(const std::string& name, std::string_view utf8) {
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  int fd = f.fd;
-  f.fd = -1;
-  if (::close(fd) != 0) ThrowCreate(name, errno);
+  if (f.Close() != 0) ThrowCreate(name, errno);
 }
 
-std::string LoadTextFile(const std::string& name) {
-  Fd f{::open(name.c_str(), O_RDONLY | O_CLOEXEC)};
-  if (f.fd < 0) ThrowOpen(name, errno);
+std::string LoadTextFile(const std::string& name) { return GbkToUtf8(LoadGbkFile(name)); }
+
+std::string LoadGbkFile(const std::string& name) {
+  Fd f(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+  if (f.get() < 0) ThrowOpen(name, errno);
   struct stat st {};
-  if (::fstat(f.fd, &st) == 0 && S_ISDIR(st.st_mode)) ThrowOpen(name, EISDIR);
-  std::string bytes;
-  if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
-  char buf[65536];
+  if (::fstat(f.get(), &st) == 0 && S_ISDIR(st.st_mode)) ThrowOpen(name, EISDIR);
+  // Room for one byte more than the file holds, so that the end is seen
+  // without growing the buffer.
+  std::string bytes(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096, '\0');
+  std::size_t used = 0;
   for (;;) {
-    ssize_t n = ::read(f.fd, buf, sizeof buf);
+    if (used == bytes.size()) bytes.resize(2 * bytes.size());
+    ssize_t n = ::read(f.get(), bytes.data() + used, bytes.size() - used);
     if (n < 0) {
       if (errno == EINTR) continue;
       ThrowOpen(name, errno);
     }
     if (n == 0) break;
-    bytes.append(buf, static_cast<std::size_t>(n));
+    used += static_cast<std::size_t>(n);
   }
-  return GbkToUtf8(bytes);
+  bytes.resize(used);
+  return bytes;
 }
 
 std::string JoinEntries(const std::vector<std::string>& entries) {
@@ -103,22 +160,50 @@ std::string JoinEntries(const std::vector<std::string>& entries) {
   return out;
 }
 
-std::string NormalizeLineBreaks(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 16);
-  std::size_t i = 0;
-  while (i < text.size()) {
-    std::size_t brk = text.find_first_of("\r\n", i);
-    if (brk == std::string_view::npos) {
-      out.append(text.substr(i));
-      break;
+namespace {
+
+// One pass over text; out receives the mended text once the first lone CR
+// or LF is met. False: nothing needed mending, out is untouched.
+bool MendLineBreaks(std::string_view text, std::string& out) {
+  std::size_t copied = 0;  // text before this index is in out
+  bool mended = false;
+  const auto put = [&](std::size_t upTo, char added) {
+    if (!mended) out.reserve(text.size() + text.size() / 16);
+    mended = true;
+    out.append(text, copied, upTo - copied);
+    out += added;
+    copied = upTo;
+  };
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n;) {
+    if (n - i >= 8) {
+      if (const std::size_t skip = BytesBeforeLineBreak(text.data() + i)) {
+        i += skip;
+        continue;
+      }
     }
-    out.append(text.substr(i, brk - i));
-    out += "\r\n";
-    // CR LF is one break; a lone CR or a lone LF becomes one too.
-    i = brk + (text[brk] == '\r' && brk + 1 < text.size() && text[brk + 1] == '\n' ? 2 : 1);
+    if (text[i] == '\r') {
+      if (i + 1 < n && text[i + 1] == '\n') {
+        i += 2;  // CR LF stays
+        continue;
+      }
+      put(++i, '\n');
+    } else if (text[i] == '\n') {  // not behind a CR: that pair was passed
+      put(i++, '\r');
+    } else {
+      ++i;
+    }
   }
-  return out;
+  if (mended) out.append(text, copied);
+  return mended;
+}
+
+}  // namespace
+
+std::string NormalizeLineBreaks(std::string text) {
+  std::string out;
+  if (MendLineBreaks(text, out)) return out;
+  return text;
 }
 
 }  // namespace lanye

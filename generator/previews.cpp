@@ -1,5 +1,6 @@
 #include "previews.h"
 
+#include "gbk_text.h"
 #include "output_files.h"
 
 namespace lanye {
@@ -12,8 +13,14 @@ void PreviewStyle(ComposerState& s, WindowServices& w, const std::string& code) 
 
 void PreviewPage(ComposerState& s, WindowServices& w) {
   SaveTextFile(kContentTxt, JoinEntries(s.lstdaima));
-  s.mmo1 = NormalizeLineBreaks(LoadTextFile(kContentTxt));
-  SaveTextFile(kContentHtml, s.mmo1);
+  // The line breaks are mended in the GBK bytes, where they are the same
+  // bytes as in the text, so the page's bytes are at hand for "内容.html".
+  const std::string page = NormalizeLineBreaks(LoadGbkFile(kContentTxt));
+  bool exact = false;
+  s.mmo1 = GbkToUtf8(page, exact);
+  // Bytes that are not GBK, or a character's second GBK form, come back
+  // otherwise from the buffer; only then is it converted again.
+  SaveGbkFile(kContentHtml, exact ? std::string_view(page) : std::string_view(Utf8ToGbk(s.mmo1)));
   w.Navigate(PreviewTarget());
 }
 

@@ -1,10 +1,11 @@
 #include "related_sales.h"
 
-#include <initializer_list>
+#include <stdexcept>
 
 #include "composer_state.h"
 #include "errors.h"
 #include "generators.h"
+#include "html_pieces.h"
 #include "sample_addresses.h"
 
 namespace lanye {
@@ -23,84 +24,51 @@ int HexDigit(char c) {
 
 std::string Dec(std::int32_t v) { return std::to_string(v); }
 
-// Pieces are appended one after another with nothing between them; the
-// generator appends every block into one buffer so that a run costs little
-// more than a copy of its output.
-void Put(std::string& out, std::initializer_list<std::string_view> pieces) {
-  for (std::string_view p : pieces) out.append(p);
+// H55: the box height of a priced block.
+std::string HeightPlus55(std::string_view height) { return Dec(WrapAdd(StrToInt(height), 55)); }
+
+// W2: the side of the mosaic's large square, two cells and one gap.
+std::string LargeSide(std::string_view width) {
+  const std::int32_t w = StrToInt(width);
+  return Dec(WrapAdd(WrapAdd(w, w), 10));
 }
 
 constexpr std::string_view kPicA = sample::kPictureA;
-constexpr std::string_view kTitleAndPrice =
-    "<div style=\"font-size:14px;font-family:arial;\">"
-    "<div style=\"line-height:30px; margin-top:5px; color:#666\">自定义标题信息</div>"
-    "<div style=\"font-size:20px; color:#F30\">"
+// The title and price part that every priced block ends with.
+constexpr std::string_view kPricePart = "<div style=\"font-size:14px;font-family:arial;\">";
+constexpr std::string_view kTitleLine =
+    "<div style=\"line-height:30px; margin-top:5px; color:#666\">自定义标题信息</div>";
+constexpr std::string_view kPriceLine = "<div style=\"font-size:20px; color:#F30\">";
+constexpr std::string_view kPrice =
     "<span style=\"font-size:12px;font-family:Microsoft YaHei\">￥</span>59.00</div>";
 
-void PutFirstPricedBlock(std::string& out, std::string_view w, std::string_view h,
-                         std::string_view h55) {
-  Put(out, {"<div style=\"width:", w, "px;height:", h55,
-            "px; float:left; overflow:hidden; margin-bottom:10px;\"><a href=\"#\" target=\"_blank\">",
-            "<img src=\"", kPicA, "\" width = \"", w, "\" height = \"", h,
-            "\" style=\"border:none\" />", "</a>", kTitleAndPrice, "</div></div>"});
+// The first block of each row is the generator's own: it has no left margin
+// and other blanks than the builders' blocks.
+std::string FirstPricedBlock(std::string_view w, std::string_view h, std::string_view h55) {
+  return Join({"<div style=\"width:", w, "px;height:", h55,
+               "px; float:left; overflow:hidden; margin-bottom:10px;\"><a href=\"#\" target=\"_blank\">",
+               "<img src=\"", kPicA, "\" width = \"", w, "\" height = \"", h,
+               "\" style=\"border:none\" />", "</a>", kPricePart, kTitleLine, kPriceLine, kPrice,
+               "</div></div>"});
 }
 
-void PutPricedBlock(std::string& out, std::string_view w, std::string_view h, std::string_view h55) {
-  Put(out, {"<div style=\"width:", w, "px;height:", h55,
-            "px; float:left; overflow:hidden; margin-bottom:10px;margin-left:10px;\">"
-            "<a href=\"#\" target=\"_blank\">",
-            "<img src=\"", kPicA, "\"  width = \"", w, "\" height = \"", h,
-            "\"  style=\"border:none\"  />", "</a>", kTitleAndPrice, "</div></div>"});
+std::string FirstPictureBlock(std::string_view w, std::string_view h) {
+  return Join({"<div style=\"width:", w, "px;height:", h,
+               "px; float:left; overflow:hidden; margin-bottom:10px;\">",
+               "<a href=\"#\" target=\"_blank\"><img style=\"border:none\" src=\"", kPicA, "\"  />",
+               "</a></div>"});
 }
 
-void PutFirstPictureBlock(std::string& out, std::string_view w, std::string_view h) {
-  Put(out, {"<div style=\"width:", w, "px;height:", h,
-            "px; float:left; overflow:hidden; margin-bottom:10px;\">",
-            "<a href=\"#\" target=\"_blank\"><img style=\"border:none\" src=\"", kPicA,
-            "\"  />", "</a></div>"});
+// The mosaic's parts, appended one after another into its one buffer.
+void ColumnOpening(std::string& out, std::string_view x, std::string_view y) {
+  Append(out, {"<div style=\"width:", x, "px; height:", y, "px; margin-left:10px;float:left\">"});
 }
 
-void PutPictureBlock(std::string& out, std::string_view h, std::string_view w) {
-  Put(out, {"<div style=\"width:", w, "px;height:", h,
-            "px; float:left; overflow:hidden; margin-left:10px; margin-bottom:10px;\">",
-            "<a href=\"#\" target=\"_blank\">", "<img style=\"border:none\" src=\"", kPicA,
-            "\" /></a></div>"});
-}
-
-void PutQuarterBlock(std::string& out) {
-  Put(out, {"<div style=\"width:25%;height:265px; float:left; overflow:hidden; margin-bottom:10px; "
-            "font-family:Microsoft YaHei; text-align:center\">",
-            "<div style=\"font-size:18px;height:30px; color:#000; margin-top:15px;\">自定义标题信息</div>",
-            "<div style=\"font-size:14px;height:25px; color:#666\">自定义副标题</div>",
-            "<a style=\"text-decoration:none\" href=\"#\" target=\"_blank\">",
-            "<img style=\"border:none\" src=\"", sample::kPictureB, "\" alt=\" 190.jpg\"/>",
-            "</a></div>"});
-}
-
-void PutColumnOpening(std::string& out, std::string_view x, std::string_view y) {
-  Put(out, {"<div style=\"width:", x, "px; height:", y, "px; margin-left:10px;float:left\">"});
-}
-
-void PutCell(std::string& out, std::string_view x, std::string_view y, std::string_view tail,
-             std::string_view pic) {
-  Put(out, {"<div style=\"width:", x, "px; height:", y, tail, "<a href=\"", sample::kShopAddress,
-            "\" target=\"_blank\">", "<img style=\"border:none\"  src=\"", pic, "\" width=\"", x,
-            "\" height=\"", y, "\"  alt=\"\"/></a></div>"});
-}
-
-void PutMosaic(std::string& out, std::string_view cellWidth, std::string_view cellHeight,
-               std::string_view largeSide) {
-  using namespace sample;
-  PutCell(out, cellWidth, largeSide, "px; overflow:hidden;float:left\">", kPictureE);
-  PutColumnOpening(out, cellWidth, largeSide);
-  PutCell(out, cellWidth, cellHeight, "px;\">", kPictureF);
-  PutCell(out, cellWidth, cellHeight, "px; margin-top:10px\">", kPictureF);
-  out += "</div>";
-  PutColumnOpening(out, largeSide, largeSide);
-  PutCell(out, cellWidth, cellHeight, "px; float:left\">", kPictureF);
-  PutCell(out, cellWidth, cellHeight, "px; float:left; margin-left:10px\">", kPictureF);
-  PutCell(out, largeSide, cellHeight, "px; margin-top:10px;float:left\">", kPictureG);
-  out += "</div>";
+void Cell(std::string& out, std::string_view x, std::string_view y, std::string_view tail,
+          std::string_view pic) {
+  Append(out, {"<div style=\"width:", x, "px; height:", y, tail, "<a href=\"", sample::kShopAddress,
+               "\" target=\"_blank\">", "<img style=\"border:none\"  src=\"", pic, "\" width=\"", x,
+               "\" height=\"", y, "\"  alt=\"\"/></a></div>"});
 }
 
 }  // namespace
@@ -150,72 +118,92 @@ std::int32_t WrapAdd(std::int32_t a, std::int32_t b) {
 }
 
 std::string BuildPricedBlock(const std::string& width, const std::string& height) {
-  std::string out;
-  PutPricedBlock(out, width, height, Dec(WrapAdd(StrToInt(height), 55)));
-  return out;
+  return Join({"<div style=\"width:", width, "px;height:", HeightPlus55(height),
+               "px; float:left; overflow:hidden; margin-bottom:10px;margin-left:10px;\"><a href=\"#\" target=\"_blank\">",
+               "<img src=\"", kPicA, "\"  width = \"", width, "\" height = \"", height,
+               "\"  style=\"border:none\"  />", "</a>", kPricePart, kTitleLine, kPriceLine, kPrice,
+               "</div></div>"});
 }
 
 std::string BuildPictureBlock(const std::string& height, const std::string& width) {
-  std::string out;
-  PutPictureBlock(out, height, width);
-  return out;
+  return Join({"<div style=\"width:", width, "px;height:", height,
+               "px; float:left; overflow:hidden; margin-left:10px; margin-bottom:10px;\">",
+               "<a href=\"#\" target=\"_blank\">", "<img style=\"border:none\" src=\"", kPicA,
+               "\" /></a></div>"});
 }
 
 std::string BuildQuarterBlock() {
-  std::string out;
-  PutQuarterBlock(out);
-  return out;
+  return Join({"<div style=\"width:25%;height:265px; float:left; overflow:hidden; margin-bottom:10px; font-family:Microsoft YaHei; text-align:center\">",
+               "<div style=\"font-size:18px;height:30px; color:#000; margin-top:15px;\">自定义标题信息</div>",
+               "<div style=\"font-size:14px;height:25px; color:#666\">自定义副标题</div>",
+               "<a style=\"text-decoration:none\" href=\"#\" target=\"_blank\">",
+               "<img style=\"border:none\" src=\"", sample::kPictureB, "\" alt=\" 190.jpg\"/>",
+               "</a></div>"});
 }
 
 std::string BuildMosaic(const std::string& cellWidth, const std::string& cellHeight,
                         const std::string& largeSide) {
+  using namespace sample;
+  const std::string& cw = cellWidth;
+  const std::string& ch = cellHeight;
+  const std::string& ls = largeSide;
   std::string out;
-  PutMosaic(out, cellWidth, cellHeight, largeSide);
+  out.reserve(2048 + 8 * (cw.size() + ch.size() + ls.size()));
+  Cell(out, cw, ls, "px; overflow:hidden;float:left\">", kPictureE);
+  ColumnOpening(out, cw, ls);
+  Cell(out, cw, ch, "px;\">", kPictureF);
+  Cell(out, cw, ch, "px; margin-top:10px\">", kPictureF);
+  out += "</div>";
+  ColumnOpening(out, ls, ls);
+  Cell(out, cw, ch, "px; float:left\">", kPictureF);
+  Cell(out, cw, ch, "px; float:left; margin-left:10px\">", kPictureF);
+  Cell(out, ls, ch, "px; margin-top:10px;float:left\">", kPictureG);
+  out += "</div>";
   return out;
 }
 
-void GenerateRelatedSales(ComposerState& s) {
+void CheckRelatedSalesSizes(ComposerState& s) {
   const int style = s.rzrdgrp01;
-  // Enable rule first: it holds even when the conversion below fails.
+  // Enable rule first: it holds even when a conversion fails.
   s.cbb1Enabled = style != 2;
   s.edt6Enabled = style != 2 && style != 3;
-
-  const std::string& w = s.cbb1;
-  const std::string& h = s.edt6;
-  std::string h55;
-  std::string w2;
   try {
-    h55 = Dec(WrapAdd(StrToInt(h), 55));
-    std::int32_t wn = StrToInt(w);
-    w2 = Dec(WrapAdd(WrapAdd(wn, wn), 10));
+    HeightPlus55(s.edt6);  // H first: when both are bad the error names H
+    LargeSide(s.cbb1);
   } catch (const EConvertError&) {
     // A stale choice would let "添加" append code that was never generated.
     s.rzrdgrp01 = -1;
     throw;
   }
+}
 
+std::string BuildRelatedSales(const ComposerState& s, int style) {
+  const std::string& w = s.cbb1;
+  const std::string& h = s.edt6;
   std::string out;
-  out.reserve(4096 + 8 * (w.size() + h.size() + w2.size()));
+  // A row is its first block and three more of about the same size.
+  const auto startRow = [&out](std::string first) {
+    out = std::move(first);
+    out.reserve(4 * out.size() + 32);
+  };
   switch (style) {
     case 0:
-      // Every priced block shares the H55 converted above.
-      PutFirstPricedBlock(out, w, h, h55);
-      for (int k = 0; k < 3; ++k) PutPricedBlock(out, w, h, h55);
-      break;
+      startRow(FirstPricedBlock(w, h, HeightPlus55(h)));
+      for (int k = 0; k < 3; ++k) out += BuildPricedBlock(w, h);
+      return out;
     case 1:
-      PutFirstPictureBlock(out, w, h);
-      for (int k = 0; k < 3; ++k) PutPictureBlock(out, h, w);
-      break;
+      startRow(FirstPictureBlock(w, h));
+      for (int k = 0; k < 3; ++k) out += BuildPictureBlock(h, w);
+      return out;
     case 2:
-      for (int k = 0; k < 4; ++k) PutQuarterBlock(out);
-      break;
+      startRow(BuildQuarterBlock());
+      for (int k = 0; k < 3; ++k) out += BuildQuarterBlock();
+      return out;
     case 3:
-      PutMosaic(out, w, w, w2);
-      break;
+      return BuildMosaic(w, w, LargeSide(w));
     default:
-      return;  // no style chosen: the code field keeps its text
+      throw std::out_of_range("no related-sales style " + std::to_string(style));
   }
-  s.edt01 = std::move(out);
 }
 
 }  // namespace lanye

@@ -14,7 +14,7 @@ class WindowServices {
   virtual void Navigate(const std::string& target) = 0;
   // wb1.Document.Writeln(text) into the document the view holds now.
   virtual void DocumentWriteln(const std::string& text) = 0;
-  // Select the whole buffer control mmo1 and copy the selection.
+  // Put exactly `text` on the system clipboard as plain text, also when empty.
   virtual void CopyToClipboard(const std::string& text) = 0;
   // Modal box owned by the window: OK button, no icon.
   virtual void ShowMessage(const std::string& text, const std::string& caption) = 0;

@@ -1,6 +1,5 @@
 #include "jpeg.h"
 
-#include <QFile>
 #include <csetjmp>
 #include <cstdio>
 
@@ -71,14 +70,6 @@ QImage DecodeJpeg(const QByteArray& data) {
     throw EInvalidGraphic(std::string("JPEG error: ") + err.message);
   }
   return image;
-}
-
-QByteArray ReadResource(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    throw EResNotFound("Resource " + path.toStdString() + " not found");
-  }
-  return f.readAll();
 }
 
 }  // namespace lanye::platform

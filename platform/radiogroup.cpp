@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "property_names.h"
+
 namespace lanye::platform {
 
 TRzRadioGroup::TRzRadioGroup(QWidget* parent) : QGroupBox(parent) {
@@ -14,7 +16,7 @@ TRzRadioGroup::TRzRadioGroup(QWidget* parent) : QGroupBox(parent) {
 
 void TRzRadioGroup::setCaption(const QString& c) {
   setTitle(c);
-  setProperty("hasCaption", !c.isEmpty());  // the skin frames captioned groups apart
+  setProperty(prop::kHasCaption, !c.isEmpty());  // the skin frames captioned groups apart
   Arrange();
 }
 

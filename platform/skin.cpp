@@ -9,7 +9,8 @@
 #include <QWidget>
 
 #include "platform_errors.h"
-#include "jpeg.h"
+#include "property_names.h"
+#include "resources.h"
 
 namespace lanye::platform {
 namespace {
@@ -42,8 +43,6 @@ constexpr QtKind kQtKinds[] = {
     {"QStatusBar", TSkinControl::xcStatusBar, "statusbar"},
     {"lanye::platform::TRzPanel", TSkinControl::xcPanel, "panel"},
 };
-
-const char* const kKindProperty = "skinKind";
 
 QString ShortClassName(const QWidget* w) {
   QString name = QString::fromLatin1(w->metaObject()->className());
@@ -123,7 +122,7 @@ QString TSkinData::Skin3rdKind(const QString& className) const {
 }
 
 QString TSkinData::KindFor(const QWidget* w) const {
-  const QVariant tag = w->property("Tag");
+  const QVariant tag = w->property(prop::kTag);
   if (tag.isValid() && tag.toInt() == DisableTag) return {};
   const QString third = Skin3rdKind(ShortClassName(w));
   if (!third.isEmpty()) return third;
@@ -142,18 +141,18 @@ QString TSkinData::KindFor(const QWidget* w) const {
 void TSkinData::Mark(QWidget* w) const {
   const QString kind = KindFor(w);
   if (kind.isEmpty()) {
-    w->setProperty(kKindProperty, QVariant());
-    const QVariant tag = w->property("Tag");
+    w->setProperty(prop::kSkinKind, QVariant());
+    const QVariant tag = w->property(prop::kTag);
     // An exempt control keeps the platform's own colours too.
     if (tag.isValid() && tag.toInt() == DisableTag) {
-      w->setProperty("skinExempt", true);
+      w->setProperty(prop::kSkinExempt, true);
       w->setPalette(plainPalette_);
     }
     return;
   }
-  w->setProperty(kKindProperty, kind);
+  w->setProperty(prop::kSkinKind, kind);
   if (kind == QLatin1String("toolbar")) {
-    w->setProperty("skinToolbarBK", Options.contains(TSkinOption::xoToolbarBK));
+    w->setProperty(prop::kSkinToolbarBK, Options.contains(TSkinOption::xoToolbarBK));
   }
 }
 
@@ -199,8 +198,8 @@ void TSkinData::Remove() {
   if (!app) return;
   app->removeEventFilter(this);
   for (QWidget* w : QApplication::allWidgets()) {
-    w->setProperty(kKindProperty, QVariant());
-    w->setProperty("skinExempt", QVariant());
+    w->setProperty(prop::kSkinKind, QVariant());
+    w->setProperty(prop::kSkinExempt, QVariant());
   }
   app->setStyleSheet(QString());
   QApplication::setPalette(QApplication::style()->standardPalette());

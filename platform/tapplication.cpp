@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
+#include <QLoggingCategory>
 #include <QStyleFactory>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 
 #include "dialogs.h"
 #include "tform.h"
+#include "webbrowser.h"
 
 namespace lanye::platform {
 
@@ -44,9 +46,9 @@ TApplication::TApplication(int& argc, char** argv) : argc_(argc), argv_(argv) {
 }
 
 TApplication::~TApplication() {
-  // Forms (and their web views) go before the Qt application object.
-  for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) delete *it;
-  forms_.clear();
+  // Forms (and their web views) go before the Qt application object, the
+  // last created first.
+  while (!forms_.empty()) forms_.pop_back();
   qt_.reset();
   if (Application == this) Application = nullptr;
 }
@@ -60,6 +62,11 @@ void TApplication::Initialize() {
   // The web view shares the GUI's OpenGL contexts; this must precede the
   // application object.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  TWebBrowser::RegisterFileScheme();
+  // A desktop program starts quietly: no engine context dump on every start.
+  // Warnings still show, and the user's own QT_LOGGING_RULES win.
+  QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.debug=false\n"
+                                                  "qt.webenginecontext.info=false"));
   qt_ = std::make_unique<Host>(argc_, argv_, this);
   // One base style everywhere, so that what the skin leaves alone looks the
   // same on every desktop.
@@ -87,10 +94,11 @@ QString TApplication::TitleFor(const QString& programFile) {
   return name.left(1) + name.mid(1).toLower();
 }
 
-void TApplication::Adopt(TForm* form) {
-  forms_.push_back(form);
-  if (!mainForm_) mainForm_ = form;
-  form->DoCreate();
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+  TForm* created = form.get();
+  forms_.push_back(std::move(form));
+  if (!mainForm_) mainForm_ = created;
+  created->DoCreate();
 }
 
 int TApplication::Run() {

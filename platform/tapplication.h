@@ -33,9 +33,9 @@ class TApplication {
   // handler is reported by HandleException and the form stays.
   template <class T>
   void CreateForm(T*& reference) {
-    auto* form = new T();
-    reference = form;
-    Adopt(form);
+    auto form = std::make_unique<T>();
+    reference = form.get();
+    Adopt(std::move(form));
   }
 
   // Shows the main form and runs the message loop until Terminate.
@@ -64,12 +64,12 @@ class TApplication {
 
  private:
   class Host;
-  void Adopt(TForm* form);
+  void Adopt(std::unique_ptr<TForm> form);
 
   int& argc_;
   char** argv_;
   std::unique_ptr<QApplication> qt_;
-  std::vector<TForm*> forms_;
+  std::vector<std::unique_ptr<TForm>> forms_;  // in creation order
   TForm* mainForm_ = nullptr;
   QString title_;
 };

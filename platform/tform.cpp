@@ -1,48 +1,48 @@
 #include "tform.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QEvent>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QScreen>
-#include <QScrollArea>
-#include <QStackedWidget>
 #include <QStyle>
-#include <QTabWidget>
 #include <QVariant>
 
-#include "controls.h"
+#include "property_names.h"
 #include "tapplication.h"
 
 namespace lanye::platform {
 namespace {
 
-const char* const kAlign = "Align";
+using prop::kAlign;
+// Set on a container whose aligned children follow its size.
+const char* const kAlignedProperty = "lanyeAligned";
+// The declarations of a widget's own style sheet, see SetOwnStyle.
+const char* const kOwnStyleProperty = "lanyeOwnStyle";
 
-// Re-aligns a container's children when it is resized.
+// Re-aligns a container's children when it is resized or loses a child:
+// the aligned children below a removed one close up, as in the form library.
 class Aligner : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Resize) AlignControls(static_cast<QWidget*>(watched));
+    if (event->type() == QEvent::Resize || event->type() == QEvent::ChildRemoved) {
+      AlignControls(static_cast<QWidget*>(watched));
+    }
     return false;
   }
 };
 
 QRect ClientRect(const QWidget* w) {
   // A panel's frame is not part of the room its children share.
-  const QVariant border = w->property("BorderWidth");
+  const QVariant border = w->property(prop::kBorderWidth);
   const int b = border.isValid() ? border.toInt() : 0;
   return w->rect().adjusted(b, b, -b, -b);
 }
 
 void Watch(QWidget* container) {
-  if (container->property("lanyeAligned").toBool()) return;
-  container->setProperty("lanyeAligned", true);
+  if (container->property(kAlignedProperty).toBool()) return;
+  container->setProperty(kAlignedProperty, true);
   container->installEventFilter(new Aligner(container));
 }
 
@@ -52,7 +52,7 @@ QColor ResolveColor(const QString& name, const QWidget* w) {
   // System colours are the application's (the skin's); a control that the
   // skin leaves alone keeps the platform's own.
   const QPalette pal = !w                                  ? QApplication::palette()
-                       : w->property("skinExempt").toBool() ? QApplication::style()->standardPalette()
+                       : w->property(prop::kSkinExempt).toBool() ? QApplication::style()->standardPalette()
                                                             : QApplication::palette(w);
   if (name == QLatin1String("clBtnFace")) return pal.color(QPalette::Window);
   if (name == QLatin1String("cl3DLight")) return pal.color(QPalette::Midlight);
@@ -63,21 +63,6 @@ QColor ResolveColor(const QString& name, const QWidget* w) {
   if (name == QLatin1String("clWhite")) return QColor(255, 255, 255);
   if (name == QLatin1String("clBlack")) return QColor(0, 0, 0);
   return QColor::fromString(name);
-}
-
-QWidget* ControlParent(const QWidget* w) {
-  QWidget* p = w->parentWidget();
-  if (!p) return nullptr;
-  // scroll box -> viewport -> content
-  if (auto* area = p->parentWidget() ? qobject_cast<QScrollArea*>(p->parentWidget()->parentWidget())
-                                     : nullptr) {
-    if (area->widget() == p) return area;
-  }
-  // page control -> stacked widget -> page
-  if (qobject_cast<QStackedWidget*>(p)) {
-    if (auto* tabs = qobject_cast<QTabWidget*>(p->parentWidget())) return tabs;
-  }
-  return p;
 }
 
 void AlignControls(QWidget* container) {
@@ -108,35 +93,14 @@ void AlignControls(QWidget* container) {
   }
 }
 
-QString Caption(const QWidget* w) {
-  if (auto* l = qobject_cast<const QLabel*>(w)) {
-    const QVariant plain = l->property("lanyeCaption");
-    return plain.isValid() ? plain.toString() : l->text();
-  }
-  if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
-  if (auto* m = qobject_cast<const TMemo*>(w)) return m->text();
-  if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
-  if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
-  if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
-  const QVariant caption = w->property("Caption");
-  if (caption.isValid()) return caption.toString();
-  if (QWidget* p = w->parentWidget()) {
-    if (auto* tabs = qobject_cast<QTabWidget*>(p->parentWidget())) {
-      const int i = tabs->indexOf(const_cast<QWidget*>(w));
-      if (i >= 0) return tabs->tabText(i);
-    }
-  }
-  return {};
-}
-
 void SetOwnStyle(QWidget* w, const QString& property, const QString& value) {
-  QVariantMap own = w->property("lanyeOwnStyle").toMap();
+  QVariantMap own = w->property(kOwnStyleProperty).toMap();
   if (value.isEmpty()) {
     own.remove(property);
   } else {
     own.insert(property, value);
   }
-  w->setProperty("lanyeOwnStyle", own);
+  w->setProperty(kOwnStyleProperty, own);
   QString sheet;
   for (auto it = own.cbegin(); it != own.cend(); ++it) {
     sheet += it.key() + QStringLiteral(": ") + it.value().toString() + QStringLiteral("; ");
@@ -148,38 +112,40 @@ void ApplyFormProperties(QWidget* root) {
   QList<QWidget*> all = root->findChildren<QWidget*>();
   all.prepend(root);
   for (QWidget* w : all) {
-    const QVariant height = w->property("FontHeight");
+    const QVariant fontColor = w->property(prop::kFontColor);
+    if (fontColor.isValid()) {
+      SetOwnStyle(w, QStringLiteral("color"), ResolveColor(fontColor.toString(), w).name());
+    }
+    // Only a dynamic "Color"; classes with their own property paint it.
+    if (w->dynamicPropertyNames().contains(prop::kColor)) {
+      SetOwnStyle(w, QStringLiteral("background-color"),
+                  ResolveColor(w->property(prop::kColor).toString(), w).name());
+    }
+    // After the style sheet: a widget polished already (the contents of a
+    // scroll box are) gets back the font it was polished with when it is
+    // given its first style sheet.
+    const QVariant height = w->property(prop::kFontHeight);
     if (height.isValid()) {
       QFont f = w->font();
       f.setPixelSize(height.toInt());
       w->setFont(f);
     }
-    const QVariant fontColor = w->property("FontColor");
-    if (fontColor.isValid()) {
-      SetOwnStyle(w, QStringLiteral("color"), ResolveColor(fontColor.toString(), w).name());
-    }
-    // Only a dynamic "Color"; classes with their own property paint it.
-    if (w->dynamicPropertyNames().contains("Color")) {
-      SetOwnStyle(w, QStringLiteral("background-color"),
-                  ResolveColor(w->property("Color").toString(), w).name());
-    }
-    if (auto* l = qobject_cast<QLabel*>(w); l && l->property("LineHeight").isValid()) {
+    if (auto* l = qobject_cast<QLabel*>(w); l && l->property(prop::kLineHeight).isValid()) {
       // A fallback font for the Chinese text would space the lines wider.
       const QString plain = l->text();
-      l->setProperty("lanyeCaption", plain);
       l->setTextFormat(Qt::RichText);
       l->setText(QStringLiteral("<p style=\"margin:0; line-height:%1px; -qt-line-height-type:fixed\">%2</p>")
-                     .arg(l->property("LineHeight").toInt())
+                     .arg(l->property(prop::kLineHeight).toInt())
                      .arg(plain.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"))));
     }
     // A label is as large as its text, as in the form designer's own labels.
-    if (auto* l = qobject_cast<QLabel*>(w); l && l->property("AutoSize").toBool()) {
+    if (auto* l = qobject_cast<QLabel*>(w); l && l->property(prop::kAutoSize).toBool()) {
       l->resize(l->sizeHint());
     }
     if (w->property(kAlign).isValid() && w->parentWidget()) Watch(w->parentWidget());
   }
   for (QWidget* w : all) {
-    if (w->property("lanyeAligned").toBool()) AlignControls(w);
+    if (w->property(kAlignedProperty).toBool()) AlignControls(w);
   }
 }
 

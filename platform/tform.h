@@ -1,6 +1,10 @@
 #pragma once
 // The form class and what every form description may say about its controls
 // beyond Qt's own properties.
+//
+// Method names in this layer are PascalCase, as the form library's own;
+// camelCase only where Qt dictates the name: overrides, signals and
+// Q_PROPERTY accessors (uic sets a form property Xyz through setXyz).
 
 #include <QColor>
 #include <QString>
@@ -15,20 +19,12 @@ namespace lanye::platform {
 // control that the skin leaves alone).
 QColor ResolveColor(const QString& name, const QWidget* w);
 
-// The control that a form description places `w` on: the scroll box for a
-// scroll box's content, the page control for a page, otherwise parentWidget().
-QWidget* ControlParent(const QWidget* w);
-
 // Lays out the children of `container` that carry an "Align" property
 // ("alTop", "alBottom", "alLeft", "alRight", "alClient"), in the order top,
-// bottom, left, right, client, each group in child order; hidden ones are
-// skipped. Done again whenever the container is resized.
+// bottom, left, right, client, each group in child order, inside the
+// container's frame (a panel's BorderWidth); hidden ones are skipped. Done
+// again whenever the container is resized or loses a child.
 void AlignControls(QWidget* container);
-
-// The caption of a control as the form description gives it: a label's
-// text, a button's, a panel's or radio group's caption, a page's tab text, an
-// edit's text. Empty for controls without one.
-QString Caption(const QWidget* w);
 
 // Sets one declaration ("background-color", "color") of the widget's own
 // style sheet. The form's colours are given this way because a styled widget

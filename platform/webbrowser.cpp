@@ -1,10 +1,15 @@
 #include "webbrowser.h"
 
-#include <QRegularExpression>
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
 
 namespace lanye::platform {
 namespace {
@@ -18,12 +23,63 @@ class PreviewPage : public QWebEnginePage {
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
     if (type == NavigationTypeTyped) return true;
-    if (url.isLocalFile() || url.scheme() == QLatin1String("file")) return false;
+    if (url.isLocalFile() || url.scheme() == QLatin1String("file") ||
+        url.scheme() == QLatin1String(TWebBrowser::kFileScheme)) {
+      return false;
+    }
     return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
   }
 };
 
 }  // namespace
+
+// Serves the file of the last navigation, and nothing else: the page's own
+// references to the scheme (pictures, frames) find nothing, as with file
+// addresses. The file is read when the view asks for it, so every load
+// shows the file as it is then.
+class TWebBrowser::FileServer : public QWebEngineUrlSchemeHandler {
+ public:
+  using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+
+  // The address under which the view loads `path` next.
+  QUrl Serve(const QString& path) {
+    path_ = path;
+    url_ = QUrl();
+    url_.setScheme(QLatin1String(kFileScheme));
+    url_.setPath(QLatin1Char('/') + QFileInfo(path).fileName());
+    url_.setQuery(QString::number(++serial_));  // a new address for every load
+    return url_;
+  }
+
+  void requestStarted(QWebEngineUrlRequestJob* job) override {
+    if (job->requestUrl() != url_) {
+      job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+      return;
+    }
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly)) {
+      job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+      return;
+    }
+    // A snapshot: the next preview may rewrite the file while this one loads.
+    auto* body = new QBuffer;
+    body->setData(file.readAll());
+    connect(job, &QObject::destroyed, body, &QObject::deleteLater);
+    job->reply(QByteArrayLiteral("text/html;charset=") + kFileEncoding, body);
+  }
+
+ private:
+  QString path_;
+  QUrl url_;
+  quint64 serial_ = 0;
+};
+
+void TWebBrowser::RegisterFileScheme() {
+  if (QWebEngineUrlScheme::schemeByName(kFileScheme).name() == kFileScheme) return;
+  QWebEngineUrlScheme scheme(kFileScheme);
+  scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+  QWebEngineUrlScheme::registerScheme(scheme);
+}
 
 void TWebDocument::Writeln(const QString& html) {
   if (!open_) {
@@ -45,11 +101,13 @@ TWebBrowser::TWebBrowser(QWidget* parent)
       // Off the record: nothing is kept on disk between runs.
       profile_(new QWebEngineProfile(this)),
       page_(new PreviewPage(profile_, this)),
+      server_(new FileServer(this)),
       document_(this) {
+  profile_->installUrlSchemeHandler(kFileScheme, server_);
   profile_->setHttpCacheType(QWebEngineProfile::NoCache);
   profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
   QWebEngineSettings* s = page_->settings();
-  s->setDefaultTextEncoding(QString::fromLatin1(kDefaultEncoding));
+  s->setDefaultTextEncoding(QString::fromLatin1(kFileEncoding));
   // No scripts, and no reading of other local files; remote pictures load.
   s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
   s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
@@ -79,12 +137,7 @@ void TWebBrowser::Navigate(const QString& target) {
     return;
   }
   document_.open_ = false;
-  // A path joined at the root may hold two separators in a row; it still
-  // names the file just written.
-  static const QRegularExpression separators(QStringLiteral("/{2,}"));
-  const QUrl url = target.startsWith(QLatin1Char('/'))
-                       ? QUrl::fromLocalFile(QString(target).replace(separators, QStringLiteral("/")))
-                       : QUrl(target);
+  const QUrl url = target.startsWith(QLatin1Char('/')) ? server_->Serve(target) : QUrl(target);
   // load() always starts a new navigation, also to the address shown now.
   page_->load(url);
 }

@@ -39,20 +39,27 @@ class TWebBrowser : public QWebEngineView {
 
   // Returns at once; the view loads afresh (never from a cache) and draws
   // afterwards. The last of several quick navigations is the one shown.
-  // `target` is an absolute file path, "about:blank" or a URL.
+  // `target` is an absolute file path, "about:blank" or a URL. A file is
+  // shown as an HTML page in kFileEncoding, whatever its content.
   void Navigate(const QString& target);
   // nullptr until the first navigation.
   TWebDocument* Document();
 
-  // Pages are decoded in this encoding when they declare none.
-  static constexpr const char* kDefaultEncoding = "GBK";
+  // Files are served under this scheme, with their charset named: left to
+  // guess, the engine reads a short GBK page as UTF-8 or Latin-1.
+  static constexpr const char* kFileScheme = "lanye-file";
+  static constexpr const char* kFileEncoding = "GBK";
+  // Must run before the Qt application object is made.
+  static void RegisterFileScheme();
 
  private:
   friend class TWebDocument;
+  class FileServer;
   void ShowDocument();
 
   QWebEngineProfile* profile_;
   QWebEnginePage* page_;
+  FileServer* server_;
   TWebDocument document_;
   bool navigated_ = false;
   bool showPending_ = false;

@@ -48,7 +48,11 @@ TEST(Catalogue, EveryModuleHasItsCaptionsStylesAndFlags) {
     for (std::size_t i = 0; i < r.styles.size(); ++i) EXPECT_EQ(m.styles[i], r.styles[i]);
     EXPECT_EQ(m.codeFieldName, r.codeField);
     EXPECT_EQ(m.stylePreview, r.preview);
-    EXPECT_EQ(m.generator != nullptr, r.number != 10);
+    EXPECT_EQ(m.HasGenerator(), r.number != 10);
+    // A template module has exactly one text for each style item.
+    if (!m.code.texts.empty()) {
+      EXPECT_EQ(m.code.texts.size(), m.styles.size());
+    }
   }
   EXPECT_THROW(Module(0), std::out_of_range);
   EXPECT_THROW(Module(12), std::out_of_range);
@@ -60,7 +64,7 @@ TEST(Catalogue, ShopTypeItemsKeepTheirBlanks) {
 }
 
 TEST(ComposerStateStart, FieldsHoldTheirStartValues) {
-  ComposerState s;
+  const ComposerState s;
   EXPECT_EQ(s.rzrdgrpleixing, -1);
   EXPECT_EQ(s.lblleixing, "750");
   EXPECT_EQ(s.cbb1, "180");

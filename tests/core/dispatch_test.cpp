@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "catalogue.h"
-#include "composer.h"
+#include "dispatch.h"
 #include "composer_state.h"
 #include "errors.h"
 #include "project_list.h"
@@ -67,6 +70,38 @@ TEST_F(Dispatch, ChoosingAStyleTouchesNoOtherModule) {
   EXPECT_EQ(s.edt03, "three");
   EXPECT_EQ(s.lstdaima.size(), 1u);
   EXPECT_EQ(s.edt02, "edt02");
+}
+
+TEST(CancelModule, ClearsTheChoiceOfModulesOneToNineAndNothingElse) {
+  struct Case {
+    int module;
+    bool clears;
+  };
+  const Case cases[] = {{1, true}, {2, true},  {3, true},   {4, true},  {5, true},  {6, true},
+                        {7, true}, {8, true},  {9, true},   {10, false}, {11, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.module);
+    ComposerState s;
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
+      StyleChoice(s, n) = 0;
+      CodeField(s, n) = "code of " + std::to_string(n);
+    }
+    s.edt10 = "name";
+    s.mmo10 = "custom code";
+    s.mmo1 = "buffer";
+    s.lstlei = {"  L"};
+    s.lstdaima = {"C"};
+    ComposerState expected = s;
+    if (c.clears) StyleChoice(expected, c.module) = -1;
+    CancelModule(s, c.module);
+    EXPECT_TRUE(s == expected);
+    if (c.module != 10) {
+      EXPECT_EQ(StyleChoice(s, c.module), c.clears ? -1 : 0);
+    }
+  }
+  ComposerState s;
+  EXPECT_THROW(CancelModule(s, 0), std::out_of_range);
+  EXPECT_THROW(CancelModule(s, 12), std::out_of_range);
 }
 
 TEST_F(Dispatch, ShopTypeSetsThePageWidth) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "gbk_text.h"
 
 namespace lanye {
@@ -39,6 +42,45 @@ TEST(GbkText, CharacterWithoutGbkFormBecomesNumericReference) {
 
 TEST(GbkText, BytesThatAreNotGbkBecomeReplacementCharacters) {
   EXPECT_EQ(GbkToUtf8("a\xFF" "b\xC4\xDA"), "a\xEF\xBF\xBD" "b内");
+}
+
+std::string Repeat(std::string_view s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+// Texts whose every character comes out longer than it went in.
+TEST(GbkText, OutputMuchLongerThanTheInput) {
+  EXPECT_EQ(Utf8ToGbk(Repeat("😀", 500)), Repeat("&#128512;", 500));
+  EXPECT_EQ(Utf8ToGbk(Repeat("\xFF", 500) + "内"), Repeat("&#65533;", 500) + "\xC4\xDA");
+  EXPECT_EQ(GbkToUtf8(Repeat("\xFF", 500)), Repeat("\xEF\xBF\xBD", 500));
+  EXPECT_EQ(GbkToUtf8(Repeat("\xC4\xDA", 500) + "\xFF"), Repeat("内", 500) + "\xEF\xBF\xBD");
+}
+
+// The flag that lets the page preview keep the bytes it read instead of
+// converting the text back: it must be true exactly when that gives the
+// same bytes, for every one- and two-byte sequence.
+TEST(GbkText, ExactTellsWhetherTheTextConvertsBackToTheSameBytes) {
+  int exactPairs = 0;
+  for (int lead = 0x80; lead <= 0xFF; ++lead) {
+    const std::string single(1, static_cast<char>(lead));
+    bool exact = false;
+    std::string text = GbkToUtf8(single, exact);
+    EXPECT_EQ(exact, Utf8ToGbk(text) == single) << lead;
+    for (int trail = 0x40; trail <= 0xFE; ++trail) {
+      const std::string pair = {static_cast<char>(lead), static_cast<char>(trail)};
+      text = GbkToUtf8(pair, exact);
+      EXPECT_EQ(exact, Utf8ToGbk(text) == pair) << lead << " " << trail;
+      exactPairs += exact;
+    }
+  }
+  EXPECT_GT(exactPairs, 20000);  // GBK's two-byte characters
+  bool exact = false;
+  EXPECT_EQ(GbkToUtf8("a\r\nb", exact), "a\r\nb");
+  EXPECT_TRUE(exact);
+  GbkToUtf8("\xC4\xDA\xFF", exact);
+  EXPECT_FALSE(exact);
 }
 
 }  // namespace

@@ -26,6 +26,27 @@ TEST(LineBreaks, LoneCrAndLoneLfBecomeCrLf) {
   for (const Case& c : cases) EXPECT_EQ(NormalizeLineBreaks(c.in), c.out) << c.in;
 }
 
+// Long texts are passed several bytes at a time; a break is found wherever
+// it stands, also beside bytes that differ from CR or LF in the top bit only.
+TEST(LineBreaks, EveryPositionInALongerText) {
+  struct Break { std::string in, out; };
+  const Break breaks[] = {{"\n", "\r\n"}, {"\r", "\r\n"}, {"\r\n", "\r\n"}, {"\n\r", "\r\n\r\n"}};
+  for (const char* filler : {"a", "\x8D", "\x8A"}) {
+    for (const Break& b : breaks) {
+      for (int at = 0; at <= 20; ++at) {
+        SCOPED_TRACE(testing::Message() << "filler " << int(filler[0]) << " break "
+                                        << b.in.size() << " at " << at);
+        std::string before, after;
+        for (int i = 0; i < at; ++i) before += filler;
+        for (int i = at; i < 20; ++i) after += filler;
+        EXPECT_EQ(NormalizeLineBreaks(before + b.in + after), before + b.out + after);
+      }
+    }
+    const std::string plain(24, filler[0]);
+    EXPECT_EQ(NormalizeLineBreaks(plain), plain);
+  }
+}
+
 TEST(JoinEntries, EveryEntryIsFollowedByCrLf) {
   EXPECT_EQ(JoinEntries({}), "");
   EXPECT_EQ(JoinEntries({""}), "\r\n");
@@ -98,6 +119,29 @@ TEST_F(Files, OpenErrorNamesTheFullPath) {
 
 TEST_F(Files, PreviewTargetIsTheWorkingFolderJoinedWithTheName) {
   EXPECT_EQ(PreviewTarget(), dir_.string() + "/内容.html");
+  std::filesystem::current_path("/");  // the root ends in its separator already
+  EXPECT_EQ(PreviewTarget(), "/内容.html");
+  EXPECT_EQ(ExpandFileName(kContentTxt), "/内容.txt");
+}
+
+TEST_F(Files, DeletedWorkingFolderIsNamedInTheErrors) {
+  std::filesystem::remove(dir_);
+  EXPECT_EQ(PreviewTarget(), dir_.string() + "/内容.html");
+  try {
+    SaveTextFile(kContentTxt, "x");
+    FAIL() << "no error";
+  } catch (const EFCreateError& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + (dir_ / "内容.txt").string() +
+                                         "\". The working folder no longer exists");
+  }
+  try {
+    LoadTextFile(kContentTxt);
+    FAIL() << "no error";
+  } catch (const EFOpenError& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + (dir_ / "内容.txt").string() +
+                                         "\". The working folder no longer exists");
+  }
+  std::filesystem::create_directory(dir_);
 }
 
 }  // namespace

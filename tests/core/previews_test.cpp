@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "composer.h"
+#include "dispatch.h"
 #include "composer_state.h"
 #include "errors.h"
 #include "previews.h"
@@ -76,6 +76,17 @@ TEST_F(Previews, PagePreviewWritesChineseInGbk) {
   PreviewPage(s, w);
   EXPECT_EQ(ReadBytes("内容.txt"), "\xD3\xC5\xBB\xDD\xC8\xAF\r\n");
   EXPECT_EQ(s.mmo1, "优惠券\r\n");
+}
+
+// The breaks are mended beside two-byte characters too, and "内容.html"
+// holds the GBK form of exactly what the buffer holds.
+TEST_F(Previews, PagePreviewMendsLineBreaksBesideChineseCharacters) {
+  s.lstdaima = {"内\n容\r", "\n券"};
+  s.lstlei = {"  x", "  y"};
+  PreviewPage(s, w);
+  EXPECT_EQ(ReadBytes("内容.txt"), "\xC4\xDA\n\xC8\xDD\r\r\n\n\xC8\xAF\r\n");
+  EXPECT_EQ(s.mmo1, "内\r\n容\r\n\r\n\r\n券\r\n");
+  EXPECT_EQ(ReadBytes("内容.html"), "\xC4\xDA\r\n\xC8\xDD\r\n\r\n\r\n\xC8\xAF\r\n");
 }
 
 TEST_F(Previews, ExtractionCopiesTheBufferAndConfirms) {
@@ -173,9 +184,32 @@ TEST_F(Previews, TheNextOperationWorksAgainAfterAFileError) {
   EXPECT_EQ(ReadBytes("内容.html"), "y");
 }
 
-TEST_F(Previews, DeletedWorkingFolderGivesTheCreateError) {
+// A working folder deleted under the program: the error names the file in
+// the folder it was, says why, and the operation changes nothing it should not.
+TEST_F(Previews, DeletedWorkingFolderGivesAPlainCreateError) {
+  s.lstdaima = {"a"};
+  s.lstlei = {"  a"};
   std::filesystem::remove(dir_);
-  EXPECT_THROW(PreviewStyle(s, w, "x"), EFCreateError);
+  const auto expected = [&](const char* name) {
+    return "Cannot create file \"" + (dir_ / name).string() + "\". The working folder no longer exists";
+  };
+  const ComposerState before = s;
+  try {
+    PreviewPage(s, w);
+    FAIL() << "no error";
+  } catch (const EFCreateError& e) {
+    EXPECT_EQ(std::string(e.what()), expected("内容.txt"));
+  }
+  EXPECT_TRUE(s == before);
+  try {
+    PreviewStyle(s, w, "x");
+    FAIL() << "no error";
+  } catch (const EFCreateError& e) {
+    EXPECT_EQ(std::string(e.what()), expected("内容.html"));
+  }
+  EXPECT_EQ(s.mmo1, "x");  // the buffer took the code before the write
+  EXPECT_EQ(s.lstdaima, before.lstdaima);
+  EXPECT_TRUE(w.calls.empty());
   std::filesystem::create_directory(dir_);
 }
 

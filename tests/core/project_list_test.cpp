@@ -100,34 +100,26 @@ class ThreeItems : public ::testing::Test {
   ComposerState s;
 };
 
-TEST_F(ThreeItems, MoveUp) {
-  struct Case { int selected; bool moved; Strings after; };
+TEST_F(ThreeItems, MoveUpAndDown) {
+  enum Direction { kUp, kDown };
+  struct Case {
+    Direction direction;
+    int selected;
+    bool moved;
+    Strings after;
+  };
   const Case cases[] = {
-      {-1, false, {"A", "B", "C"}},
-      {0, false, {"A", "B", "C"}},
-      {1, true, {"B", "A", "C"}},
-      {2, true, {"A", "C", "B"}},
+      {kUp, -1, false, {"A", "B", "C"}},   {kUp, 0, false, {"A", "B", "C"}},
+      {kUp, 1, true, {"B", "A", "C"}},     {kUp, 2, true, {"A", "C", "B"}},
+      {kUp, 3, false, {"A", "B", "C"}},    {kDown, -1, false, {"A", "B", "C"}},
+      {kDown, 0, true, {"B", "A", "C"}},   {kDown, 1, true, {"A", "C", "B"}},
+      {kDown, 2, false, {"A", "B", "C"}},  {kDown, 3, false, {"A", "B", "C"}},
   };
   for (const Case& c : cases) {
     SetUp();
-    SCOPED_TRACE(c.selected);
-    EXPECT_EQ(MoveItemUp(s, c.selected), c.moved);
-    Expect(c.after);
-  }
-}
-
-TEST_F(ThreeItems, MoveDown) {
-  struct Case { int selected; bool moved; Strings after; };
-  const Case cases[] = {
-      {-1, false, {"A", "B", "C"}},
-      {0, true, {"B", "A", "C"}},
-      {1, true, {"A", "C", "B"}},
-      {2, false, {"A", "B", "C"}},
-  };
-  for (const Case& c : cases) {
-    SetUp();
-    SCOPED_TRACE(c.selected);
-    EXPECT_EQ(MoveItemDown(s, c.selected), c.moved);
+    SCOPED_TRACE(testing::Message() << (c.direction == kUp ? "up " : "down ") << c.selected);
+    const bool moved = c.direction == kUp ? MoveItemUp(s, c.selected) : MoveItemDown(s, c.selected);
+    EXPECT_EQ(moved, c.moved);
     Expect(c.after);
   }
 }

@@ -2,10 +2,12 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "composer_state.h"
+#include "dispatch.h"
 #include "errors.h"
-#include "generators.h"
 #include "related_sales.h"
 #include "sample_addresses.h"
 
@@ -48,90 +50,110 @@ TEST(WrapAdd, WrapsAtTheEndsOfThe32BitRange) {
   EXPECT_EQ(WrapAdd(-55, 55), 0);
 }
 
-const std::string A = sample::kPictureA;
-const std::string B = sample::kPictureB;
-const std::string E = sample::kPictureE;
-const std::string F = sample::kPictureF;
-const std::string G = sample::kPictureG;
-const std::string Shop = sample::kShopAddress;
-
-std::string Priced(const std::string& w, const std::string& h, const std::string& h55, bool first) {
-  return "<div style=\"width:" + w + "px;height:" + h55 +
-         (first ? "px; float:left; overflow:hidden; margin-bottom:10px;\"><a href=\"#\" target=\"_blank\">"
-                : "px; float:left; overflow:hidden; margin-bottom:10px;margin-left:10px;\"><a href=\"#\" target=\"_blank\">") +
-         "<img src=\"" + A + (first ? "\" width = \"" : "\"  width = \"") + w + "\" height = \"" + h +
-         (first ? "\" style=\"border:none\" />" : "\"  style=\"border:none\"  />") + "</a>" +
-         "<div style=\"font-size:14px;font-family:arial;\">" +
-         "<div style=\"line-height:30px; margin-top:5px; color:#666\">自定义标题信息</div>" +
-         "<div style=\"font-size:20px; color:#F30\">" +
-         (first ? "<span style=\"font-size:12px;font-family:Microsoft YaHei\">￥</span>59.00</div></div></div>"
-                : "<span style=\"font-size:12px;font-family:Microsoft YaHei\">￥</span>59.00</div></div></div>");
-}
-
-std::string Picture(const std::string& w, const std::string& h, bool first) {
-  if (first)
-    return "<div style=\"width:" + w + "px;height:" + h +
-           "px; float:left; overflow:hidden; margin-bottom:10px;\">" +
-           "<a href=\"#\" target=\"_blank\"><img style=\"border:none\" src=\"" + A + "\"  />" + "</a></div>";
-  return "<div style=\"width:" + w + "px;height:" + h +
-         "px; float:left; overflow:hidden; margin-left:10px; margin-bottom:10px;\">" +
-         "<a href=\"#\" target=\"_blank\">" + "<img style=\"border:none\" src=\"" + A + "\" /></a></div>";
-}
-
+// Whole expected blocks, written out from the stated pieces. {W}, {H}, {H55}
+// stand for the picture width, height and height + 55; in the mosaic {CW},
+// {CH} and {L} for cellWidth, cellHeight and largeSide; {A} ... {G} and
+// {SHOP} for the sample addresses.
+const std::string kFirstPriced =
+    "<div style=\"width:{W}px;height:{H55}px; float:left; overflow:hidden; margin-bottom:10px;\">"
+    "<a href=\"#\" target=\"_blank\"><img src=\"{A}\" width = \"{W}\" height = \"{H}\" style=\"border:none\" /></a>"
+    "<div style=\"font-size:14px;font-family:arial;\">"
+    "<div style=\"line-height:30px; margin-top:5px; color:#666\">自定义标题信息</div>"
+    "<div style=\"font-size:20px; color:#F30\">"
+    "<span style=\"font-size:12px;font-family:Microsoft YaHei\">￥</span>59.00</div></div></div>";
+const std::string kPriced =
+    "<div style=\"width:{W}px;height:{H55}px; float:left; overflow:hidden; margin-bottom:10px;margin-left:10px;\">"
+    "<a href=\"#\" target=\"_blank\"><img src=\"{A}\"  width = \"{W}\" height = \"{H}\"  style=\"border:none\"  /></a>"
+    "<div style=\"font-size:14px;font-family:arial;\">"
+    "<div style=\"line-height:30px; margin-top:5px; color:#666\">自定义标题信息</div>"
+    "<div style=\"font-size:20px; color:#F30\">"
+    "<span style=\"font-size:12px;font-family:Microsoft YaHei\">￥</span>59.00</div></div></div>";
+const std::string kFirstPicture =
+    "<div style=\"width:{W}px;height:{H}px; float:left; overflow:hidden; margin-bottom:10px;\">"
+    "<a href=\"#\" target=\"_blank\"><img style=\"border:none\" src=\"{A}\"  /></a></div>";
+const std::string kPicture =
+    "<div style=\"width:{W}px;height:{H}px; float:left; overflow:hidden; margin-left:10px; margin-bottom:10px;\">"
+    "<a href=\"#\" target=\"_blank\"><img style=\"border:none\" src=\"{A}\" /></a></div>";
 const std::string kQuarter =
     "<div style=\"width:25%;height:265px; float:left; overflow:hidden; margin-bottom:10px; font-family:Microsoft YaHei; text-align:center\">"
     "<div style=\"font-size:18px;height:30px; color:#000; margin-top:15px;\">自定义标题信息</div>"
     "<div style=\"font-size:14px;height:25px; color:#666\">自定义副标题</div>"
     "<a style=\"text-decoration:none\" href=\"#\" target=\"_blank\">"
-    "<img style=\"border:none\" src=\"" + B + "\" alt=\" 190.jpg\"/>" + "</a></div>";
+    "<img style=\"border:none\" src=\"{B}\" alt=\" 190.jpg\"/></a></div>";
+const std::string kMosaic =
+    "<div style=\"width:{CW}px; height:{L}px; overflow:hidden;float:left\"><a href=\"{SHOP}\" target=\"_blank\">"
+    "<img style=\"border:none\"  src=\"{E}\" width=\"{CW}\" height=\"{L}\"  alt=\"\"/></a></div>"
+    "<div style=\"width:{CW}px; height:{L}px; margin-left:10px;float:left\">"
+    "<div style=\"width:{CW}px; height:{CH}px;\"><a href=\"{SHOP}\" target=\"_blank\">"
+    "<img style=\"border:none\"  src=\"{F}\" width=\"{CW}\" height=\"{CH}\"  alt=\"\"/></a></div>"
+    "<div style=\"width:{CW}px; height:{CH}px; margin-top:10px\"><a href=\"{SHOP}\" target=\"_blank\">"
+    "<img style=\"border:none\"  src=\"{F}\" width=\"{CW}\" height=\"{CH}\"  alt=\"\"/></a></div>"
+    "</div>"
+    "<div style=\"width:{L}px; height:{L}px; margin-left:10px;float:left\">"
+    "<div style=\"width:{CW}px; height:{CH}px; float:left\"><a href=\"{SHOP}\" target=\"_blank\">"
+    "<img style=\"border:none\"  src=\"{F}\" width=\"{CW}\" height=\"{CH}\"  alt=\"\"/></a></div>"
+    "<div style=\"width:{CW}px; height:{CH}px; float:left; margin-left:10px\"><a href=\"{SHOP}\" target=\"_blank\">"
+    "<img style=\"border:none\"  src=\"{F}\" width=\"{CW}\" height=\"{CH}\"  alt=\"\"/></a></div>"
+    "<div style=\"width:{L}px; height:{CH}px; margin-top:10px;float:left\"><a href=\"{SHOP}\" target=\"_blank\">"
+    "<img style=\"border:none\"  src=\"{G}\" width=\"{L}\" height=\"{CH}\"  alt=\"\"/></a></div>"
+    "</div>";
 
-std::string Cell(const std::string& x, const std::string& y, const std::string& tail, const std::string& p) {
-  return "<div style=\"width:" + x + "px; height:" + y + tail + "<a href=\"" + Shop + "\" target=\"_blank\">" +
-         "<img style=\"border:none\"  src=\"" + p + "\" width=\"" + x + "\" height=\"" + y + "\"  alt=\"\"/></a></div>";
-}
-
-std::string Column(const std::string& x, const std::string& y) {
-  return "<div style=\"width:" + x + "px; height:" + y + "px; margin-left:10px;float:left\">";
-}
-
-std::string Mosaic(const std::string& w, const std::string& w2) {
-  return Cell(w, w2, "px; overflow:hidden;float:left\">", E) + Column(w, w2) + Cell(w, w, "px;\">", F) +
-         Cell(w, w, "px; margin-top:10px\">", F) + "</div>" + Column(w2, w2) +
-         Cell(w, w, "px; float:left\">", F) + Cell(w, w, "px; float:left; margin-left:10px\">", F) +
-         Cell(w2, w, "px; margin-top:10px;float:left\">", G) + "</div>";
-}
-
-struct StyleCase {
-  int style;
-  const char* w;
-  const char* h;
-  std::string expected;
+// Each style's whole text: the first block of a row and the three that
+// follow it, four quarter blocks, or the mosaic of W, W and W2.
+const std::string kStyleText[] = {
+    kFirstPriced + kPriced + kPriced + kPriced,
+    kFirstPicture + kPicture + kPicture + kPicture,
+    kQuarter + kQuarter + kQuarter + kQuarter,
+    kMosaic,
 };
 
+using Values = std::vector<std::pair<std::string, std::string>>;
+
+std::string Fill(std::string text, Values values) {
+  values.insert(values.end(), {{"{A}", sample::kPictureA},
+                               {"{B}", sample::kPictureB},
+                               {"{E}", sample::kPictureE},
+                               {"{F}", sample::kPictureF},
+                               {"{G}", sample::kPictureG},
+                               {"{SHOP}", sample::kShopAddress}});
+  for (const auto& [key, value] : values)
+    for (std::size_t at; (at = text.find(key)) != std::string::npos;) text.replace(at, key.size(), value);
+  EXPECT_EQ(text.find('{'), std::string::npos) << "unfilled: " << text;
+  return text;
+}
+
 TEST(RelatedSales, EveryStyleWithStartAndEditedSizes) {
-  const StyleCase cases[] = {
-      {0, "180", "300", Priced("180", "300", "355", true) + Priced("180", "300", "355", false) +
-                            Priced("180", "300", "355", false) + Priced("180", "300", "355", false)},
-      {0, " 0190", "-55", Priced(" 0190", "-55", "0", true) + Priced(" 0190", "-55", "0", false) +
-                              Priced(" 0190", "-55", "0", false) + Priced(" 0190", "-55", "0", false)},
-      {1, "180", "300", Picture("180", "300", true) + Picture("180", "300", false) +
-                            Picture("180", "300", false) + Picture("180", "300", false)},
-      {1, "190", "$10", Picture("190", "$10", true) + Picture("190", "$10", false) +
-                            Picture("190", "$10", false) + Picture("190", "$10", false)},
-      {2, "180", "300", kQuarter + kQuarter + kQuarter + kQuarter},
-      {3, "180", "300", Mosaic("180", "370")},
-      {3, "190", "300", Mosaic("190", "390")},
-      {3, "007", "300", Mosaic("007", "24")},
-      {3, "2147483647", "1", Mosaic("2147483647", "8")},
+  struct Case {
+    int style;
+    const char* w;
+    const char* h;
+    const char* h55;  // the expected H + 55
+    const char* w2;   // the expected W + W + 10
   };
-  for (const StyleCase& c : cases) {
+  const Case cases[] = {
+      {0, "180", "300", "355", "370"},
+      {0, " 0190", "-55", "0", "390"},  // W as typed, H55 from the number
+      {1, "180", "300", "355", "370"},
+      {1, "190", "$10", "71", "390"},
+      {2, "180", "300", "355", "370"},
+      {3, "180", "300", "355", "370"},
+      {3, "190", "300", "355", "390"},
+      {3, "007", "300", "355", "24"},
+      {3, "2147483647", "1", "56", "8"},  // W + W + 10 wraps
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.style) + " w='" + c.w + "' h='" + c.h + "'");
     ComposerState s;
     s.rzrdgrp01 = c.style;
     s.cbb1 = c.w;
     s.edt6 = c.h;
-    GenerateRelatedSales(s);
-    EXPECT_EQ(s.edt01, c.expected);
+    RunGenerator(s, 1);
+    EXPECT_EQ(s.edt01, Fill(kStyleText[c.style], {{"{W}", c.w},
+                                                  {"{H55}", c.h55},
+                                                  {"{H}", c.h},
+                                                  {"{CW}", c.w},
+                                                  {"{CH}", c.w},
+                                                  {"{L}", c.w2}}));
     EXPECT_EQ(s.edt01.find_first_of("\r\n"), std::string::npos);
   }
 }
@@ -140,7 +162,7 @@ TEST(RelatedSales, HeightWrapsInThirtyTwoBits) {
   ComposerState s;
   s.rzrdgrp01 = 0;
   s.edt6 = "2147483600";
-  GenerateRelatedSales(s);
+  RunGenerator(s, 1);
   EXPECT_NE(s.edt01.find("height:-2147483641px"), std::string::npos);
 }
 
@@ -156,9 +178,9 @@ TEST(RelatedSales, EnableRuleHoldsWhetherOrNotTheConversionFails) {
       s.rzrdgrp01 = c.style;
       s.edt6 = bad;
       if (std::string(bad) == "abc")
-        EXPECT_THROW(GenerateRelatedSales(s), EConvertError);
+        EXPECT_THROW(RunGenerator(s, 1), EConvertError);
       else
-        GenerateRelatedSales(s);
+        RunGenerator(s, 1);
       EXPECT_EQ(s.cbb1Enabled, c.width);
       EXPECT_EQ(s.edt6Enabled, c.height);
     }
@@ -176,7 +198,7 @@ TEST(RelatedSales, ConversionErrorNamesHeightBeforeWidth) {
       s.edt6 = c.h;
       s.edt01 = "before";
       try {
-        GenerateRelatedSales(s);
+        RunGenerator(s, 1);
         ADD_FAILURE() << "no error";
       } catch (const EConvertError& e) {
         EXPECT_EQ(std::string(e.what()), std::string("'") + c.quoted + "' is not a valid integer value");
@@ -188,21 +210,16 @@ TEST(RelatedSales, ConversionErrorNamesHeightBeforeWidth) {
 
 TEST(RelatedSales, NoStyleChosenKeepsTheCodeField) {
   ComposerState s;
-  GenerateRelatedSales(s);
+  RunGenerator(s, 1);
   EXPECT_EQ(s.edt01, "edt01");
 }
 
 TEST(RelatedSales, BuildersStandAlone) {
-  EXPECT_EQ(BuildPricedBlock("180", "300"), Priced("180", "300", "355", false));
+  EXPECT_EQ(BuildPricedBlock("180", "300"), Fill(kPriced, {{"{W}", "180"}, {"{H55}", "355"}, {"{H}", "300"}}));
   EXPECT_THROW(BuildPricedBlock("180", "3x"), EConvertError);
-  EXPECT_EQ(BuildPictureBlock("300", "180"), Picture("180", "300", false));
-  EXPECT_EQ(BuildQuarterBlock(), kQuarter);
-  EXPECT_EQ(BuildMosaic("1", "2", "3"),
-            Cell("1", "3", "px; overflow:hidden;float:left\">", E) + Column("1", "3") +
-                Cell("1", "2", "px;\">", F) + Cell("1", "2", "px; margin-top:10px\">", F) + "</div>" +
-                Column("3", "3") + Cell("1", "2", "px; float:left\">", F) +
-                Cell("1", "2", "px; float:left; margin-left:10px\">", F) +
-                Cell("3", "2", "px; margin-top:10px;float:left\">", G) + "</div>");
+  EXPECT_EQ(BuildPictureBlock("300", "180"), Fill(kPicture, {{"{W}", "180"}, {"{H}", "300"}}));
+  EXPECT_EQ(BuildQuarterBlock(), Fill(kQuarter, {}));
+  EXPECT_EQ(BuildMosaic("1", "2", "3"), Fill(kMosaic, {{"{CW}", "1"}, {"{CH}", "2"}, {"{L}", "3"}}));
 }
 
 }  // namespace

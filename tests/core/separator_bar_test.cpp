@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "colour.h"
-#include "composer.h"
+#include "dispatch.h"
 #include "composer_state.h"
-#include "generators.h"
 #include "project_list.h"
 #include "test_support.h"
 
@@ -73,7 +72,7 @@ TEST(SeparatorBar, EveryStyleJoinsItsPiecesWithTheInputsAsTyped) {
       s.edt2 = in.c;
       s.edtname02 = in.t;
       s.rzrdgrp02 = style;
-      GenerateSeparatorBar(s);
+      RunGenerator(s, 2);
       EXPECT_EQ(s.edt02, Expected(style, in.pw, in.c, in.t));
       // The generator writes its code field only; the dispatch previews.
       EXPECT_EQ(s.mmo1, "mmo1\r\n");
@@ -84,7 +83,7 @@ TEST(SeparatorBar, EveryStyleJoinsItsPiecesWithTheInputsAsTyped) {
 TEST(SeparatorBar, StartValuesOfStyleZero) {
   ComposerState s;
   s.rzrdgrp02 = 0;
-  GenerateSeparatorBar(s);
+  RunGenerator(s, 2);
   EXPECT_EQ(s.edt02,
             "<div style=\"height:35px;width:750px; line-height:35px; background-color:#000; "
             "font-size:16px; font-family:Microsoft YaHei; padding-left:15px; color:#FFF;"
@@ -95,20 +94,20 @@ TEST(SeparatorBar, EmptyLabelKeepsBothEntitiesWithTheirBlanks) {
   ComposerState s;
   s.edtname02 = "";
   s.rzrdgrp02 = 1;
-  GenerateSeparatorBar(s);
+  RunGenerator(s, 2);
   EXPECT_NE(s.edt02.find("\"> &equiv;  &equiv; </div>"), std::string::npos);
 }
 
 TEST(SeparatorBar, NoStyleChosenKeepsTheCode) {
   ComposerState s;
-  GenerateSeparatorBar(s);
+  RunGenerator(s, 2);
   EXPECT_EQ(s.edt02, "edt02");
   s.rzrdgrp02 = 2;
-  GenerateSeparatorBar(s);
+  RunGenerator(s, 2);
   const std::string bar = s.edt02;
   s.rzrdgrp02 = -1;
   s.edtname02 = "changed";
-  GenerateSeparatorBar(s);
+  RunGenerator(s, 2);
   EXPECT_EQ(s.edt02, bar);
 }
 

@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "catalogue.h"
-#include "composer.h"
+#include "dispatch.h"
 #include "composer_state.h"
 #include "gbk_text.h"
-#include "generators.h"
 #include "previews.h"
 #include "project_list.h"
 #include "sample_addresses.h"
@@ -126,7 +125,7 @@ TEST_F(TemplateModules, DividerLineTouchesItsCodeFieldAlone) {
   const std::string file = ReadBytes("内容.html");
   w.calls.clear();
 
-  GenerateDividerLine(s);  // no style chosen: nothing at all
+  RunGenerator(s, 11);  // no style chosen: nothing at all
   EXPECT_EQ(s.edt11, "edtguanlian");
   ChooseStyle(s, w, 11, 0);
   ChooseStyle(s, w, 11, 2);

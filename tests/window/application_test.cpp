@@ -252,8 +252,8 @@ class ApplicationTest : public QObject {
     QCOMPARE(dialog.Color(), TColor(0xFF0000));
   }
 
-  // The composer window's services: the message box it owns, the clipboard
-  // through its buffer control, the web view.
+  // The composer window's services: the message box it owns, the clipboard,
+  // the web view.
   void windowServices() {
     lanye::test::InEmptyFolder folder;
     TFrmkerd form;
@@ -273,10 +273,9 @@ class ApplicationTest : public QObject {
     QClipboard* clipboard = QGuiApplication::clipboard();
     form.CopyToClipboard("<p>一</p>\r\n<p>二</p>\n<p>3</p>\r");
     QCOMPARE(clipboard->text(), QStringLiteral("<p>一</p>\r\n<p>二</p>\n<p>3</p>\r"));
-    QCOMPARE(form.mmo1->text(), QStringLiteral("<p>一</p>\r\n<p>二</p>\n<p>3</p>\r"));
-    // An empty buffer copies nothing: the clipboard keeps what it held.
+    // An empty text empties the clipboard: no stale code can be pasted.
     form.CopyToClipboard("");
-    QCOMPARE(clipboard->text(), QStringLiteral("<p>一</p>\r\n<p>二</p>\n<p>3</p>\r"));
+    QCOMPARE(clipboard->text(), QString());
 
     // The extraction right after start copies the placeholder line.
     DialogHook::AnswerMessageBox();

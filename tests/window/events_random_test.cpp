@@ -10,11 +10,12 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
-#include "controls.h"
 #include "dialogs.h"
+#include "panel.h"
 #include "radiogroup.h"
 #include "unitkerd.h"
 #include "window_test.h"
@@ -114,7 +115,7 @@ class EventsRandomTest : public QObject {
         QFAIL(qPrintable(QStringLiteral("step %1: %2 labels, %3 code entries")
                              .arg(step).arg(s.lstlei.size()).arg(s.lstdaima.size())));
       }
-      if (f.lstlei->Items() != Labels(s.lstlei)) {
+      if (f.lstlei->items() != Labels(s.lstlei)) {
         QFAIL(qPrintable(QStringLiteral("step %1: the list does not show lstlei").arg(step)));
       }
       if (step % 100 == 0) {
@@ -134,5 +135,19 @@ class EventsRandomTest : public QObject {
   }
 };
 
-LANYE_TEST_MAIN(EventsRandomTest, true)
+int main(int argc, char** argv) {
+  // Qt Test stops a test function after 5 minutes; a long run with another
+  // seed needs time in step with its length (about 50 ms a step under the
+  // sanitizers). A limit set by the caller stays.
+  if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT")) {
+    const quint64 steps = EnvNumber("LANYE_RANDOM_STEPS", 2000u);
+    const quint64 ms = std::max<quint64>(300'000, 60'000 + steps * 50);
+    qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(ms));
+  }
+  lanye::platform::TApplication application(argc, argv);
+  application.Initialize();
+  lanye::CreateSkin(application.Qt());
+  EventsRandomTest test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "events_random_test.moc"

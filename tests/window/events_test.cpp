@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "catalogue.h"
-#include "controls.h"
 #include "dialogs.h"
+#include "panel.h"
 #include "radiogroup.h"
 #include "unitkerd.h"
 #include "web_util.h"
@@ -262,7 +262,7 @@ class EventsTest : public QObject {
     QCOMPARE(Group("rzrdgrp11")->itemIndex(), 1);
     Click(Button("btn25"));
     QVERIFY(DialogHook::ShownSoFar().empty());
-    QCOMPARE(f_->lstlei->Items(), QStringList({"  20px-分割线"}));
+    QCOMPARE(f_->lstlei->items(), QStringList({"  20px-分割线"}));
     QCOMPARE(f_->State().lstdaima,
              std::vector<std::string>({"<table width=\"100%\" height=\"20\" border=\"0\" cellpadding=\"0\" "
                                        "cellspacing=\"0\"><tr><td></td></tr></table>"}));
@@ -286,7 +286,7 @@ class EventsTest : public QObject {
     QCOMPARE(f_->edt10->text(), QStringLiteral("页脚"));
     QCOMPARE(f_->mmo10->text(), QStringLiteral("<p>x</p>\r\n<p>y</p>"));
     Click(Button("btn23"));
-    QCOMPARE(f_->lstlei->Items(), QStringList({"  自定义-页脚"}));
+    QCOMPARE(f_->lstlei->items(), QStringList({"  自定义-页脚"}));
     QCOMPARE(f_->State().lstdaima, std::vector<std::string>({"<p>x</p>\r\n<p>y</p>"}));
     QVERIFY(!Panel(10)->isVisible());
   }
@@ -299,15 +299,15 @@ class EventsTest : public QObject {
       TRzPanel* tile = Tile(n);
       QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), tile->mapToGlobal(QPointF(5, 5)));
       QApplication::sendEvent(tile, &enter);
-      QCOMPARE(tile->color(), kHover);
-      QCOMPARE(Tile(n == 1 ? 4 : 1)->color(), kWhite);
+      QCOMPARE(tile->ShownColor(), kHover);
+      QCOMPARE(Tile(n == 1 ? 4 : 1)->ShownColor(), kWhite);
       QEvent leave(QEvent::Leave);
       QApplication::sendEvent(tile, &leave);
-      QCOMPARE(tile->color(), kWhite);
+      QCOMPARE(tile->ShownColor(), kWhite);
     }
     // A click does not change a tile's colour.
     ClickTile(2);
-    QCOMPARE(Tile(2)->color(), kWhite);
+    QCOMPARE(Tile(2)->ShownColor(), kWhite);
   }
 
   // ---- Inputs and choices ---------------------------------------------------
@@ -404,33 +404,33 @@ class EventsTest : public QObject {
     ClickTile(2);
     ClickItem("rzrdgrp02", 0);
     const std::string bar = f_->State().edt02;
-    const QColor font = f_->edt2->fontColor();
+    const QColor font = f_->edt2->ShownFontColor();
     DialogHook::AnswerColorDialog(true, 0x0000FF);  // red in the low byte
     QTest::mouseDClick(f_->edt2, Qt::LeftButton);
     QCOMPARE(DialogHook::ShownSoFar().size(), std::size_t{1});
     QCOMPARE(LastShown().kind, DialogHook::Shown::kColorDialog);
     QCOMPARE(LastShown().openedWith, TColor{0});
     QCOMPARE(f_->edt2->text(), QStringLiteral("#FF0000"));
-    QCOMPARE(f_->edt2->color(), QColor(255, 0, 0));
-    QCOMPARE(f_->edt2->fontColor(), font);
+    QCOMPARE(f_->edt2->ShownColor(), QColor(255, 0, 0));
+    QCOMPARE(f_->edt2->ShownFontColor(), font);
     QCOMPARE(Group("rzrdgrp02")->itemIndex(), -1);
     QCOMPARE(f_->State().edt02, bar);
 
     // The coupon picker opens at the colour confirmed in the bar picker.
     ClickTile(9);
     ClickItem("rzrdgrp09", 1);
-    const QColor before = f_->edtyouhuiquancolor->color();
+    const QColor before = f_->edtyouhuiquancolor->ShownColor();
     DialogHook::AnswerColorDialog(false);
     QTest::mouseDClick(f_->edtyouhuiquancolor, Qt::LeftButton);
     QCOMPARE(LastShown().openedWith, TColor{0x0000FF});
     // Cancel changes nothing.
     QCOMPARE(f_->edtyouhuiquancolor->text(), QStringLiteral("#F30"));
-    QCOMPARE(f_->edtyouhuiquancolor->color(), before);
+    QCOMPARE(f_->edtyouhuiquancolor->ShownColor(), before);
     QCOMPARE(Group("rzrdgrp09")->itemIndex(), 1);
     DialogHook::AnswerColorDialog(true, 0x10FF00);
     QTest::mouseDClick(f_->edtyouhuiquancolor, Qt::LeftButton);
     QCOMPARE(f_->edtyouhuiquancolor->text(), QStringLiteral("#00FF10"));
-    QCOMPARE(f_->edtyouhuiquancolor->color(), QColor(0, 0xFF, 0x10));
+    QCOMPARE(f_->edtyouhuiquancolor->ShownColor(), QColor(0, 0xFF, 0x10));
     QCOMPARE(Group("rzrdgrp09")->itemIndex(), -1);
   }
 
@@ -483,29 +483,29 @@ class EventsTest : public QObject {
       QVERIFY(!Panel(tiles[i])->isVisible());
     }
     const QStringList labels = {"  默认样式-尺码表", "  默认样式-产品细节", "  搭配销售  -搭配销售"};
-    QCOMPARE(f_->lstlei->Items(), labels);
+    QCOMPARE(f_->lstlei->items(), labels);
     // Nothing selected: moving does nothing and leaves the focus.
     f_->btn5->setFocus();
     Click(Button("btnup"));
-    QCOMPARE(f_->lstlei->Items(), labels);
+    QCOMPARE(f_->lstlei->items(), labels);
     QVERIFY(!f_->lstlei->hasFocus());
 
     // Select the last row with the mouse, then "上移".
     const QRect row = f_->lstlei->visualItemRect(f_->lstlei->item(2));
     QTest::mouseClick(f_->lstlei->viewport(), Qt::LeftButton, {}, row.center());
-    QCOMPARE(f_->lstlei->ItemIndex(), 2);
+    QCOMPARE(f_->lstlei->itemIndex(), 2);
     Click(Button("btnup"));
-    QCOMPARE(f_->lstlei->Items(), QStringList({labels[0], labels[2], labels[1]}));
+    QCOMPARE(f_->lstlei->items(), QStringList({labels[0], labels[2], labels[1]}));
     QCOMPARE(f_->State().lstdaima[1], f_->State().edt07);
     QVERIFY(f_->lstlei->hasFocus());
-    QCOMPARE(f_->lstlei->ItemIndex(), -1);
+    QCOMPARE(f_->lstlei->itemIndex(), -1);
 
     // "下移" from the first row.
     QTest::mouseClick(f_->lstlei->viewport(), Qt::LeftButton, {},
                       f_->lstlei->visualItemRect(f_->lstlei->item(0)).center());
     Click(Button("btndown"));
-    QCOMPARE(f_->lstlei->Items(), QStringList({labels[2], labels[0], labels[1]}));
-    QCOMPARE(f_->lstlei->ItemIndex(), -1);
+    QCOMPARE(f_->lstlei->items(), QStringList({labels[2], labels[0], labels[1]}));
+    QCOMPARE(f_->lstlei->itemIndex(), -1);
 
     // An add keeps the selection.
     QTest::mouseClick(f_->lstlei->viewport(), Qt::LeftButton, {},
@@ -513,12 +513,12 @@ class EventsTest : public QObject {
     ClickTile(10);
     Click(Button("btn23"));
     QCOMPARE(f_->lstlei->count(), 4);
-    QCOMPARE(f_->lstlei->ItemIndex(), 1);
+    QCOMPARE(f_->lstlei->itemIndex(), 1);
 
     Click(Button("btndel"));
-    QCOMPARE(f_->lstlei->Items(), QStringList({labels[2], labels[1], "  自定义-自定义名"}));
+    QCOMPARE(f_->lstlei->items(), QStringList({labels[2], labels[1], "  自定义-自定义名"}));
     QCOMPARE(f_->State().lstdaima.size(), std::size_t{3});
-    QCOMPARE(f_->lstlei->ItemIndex(), -1);
+    QCOMPARE(f_->lstlei->itemIndex(), -1);
     Click(Button("btndel"));  // no row: nothing
     QCOMPARE(f_->lstlei->count(), 3);
     Click(Button("btnclear"));
@@ -544,12 +544,12 @@ class EventsTest : public QObject {
     ClickItem("rzrdgrp04", 0);
     QCOMPARE(ReadFile(QStringLiteral("内容.html")), Gbk(chart));
     Click(Button("btn11"));
-    QCOMPARE(f_->lstlei->Items(), QStringList({"  默认模式-产品信息", "  默认样式-尺码表"}));
+    QCOMPARE(f_->lstlei->items(), QStringList({"  默认模式-产品信息", "  默认样式-尺码表"}));
 
     QTest::mouseClick(f_->lstlei->viewport(), Qt::LeftButton, {},
                       f_->lstlei->visualItemRect(f_->lstlei->item(1)).center());
     Click(Button("btnup"));
-    QCOMPARE(f_->lstlei->Items(), QStringList({"  默认样式-尺码表", "  默认模式-产品信息"}));
+    QCOMPARE(f_->lstlei->items(), QStringList({"  默认样式-尺码表", "  默认模式-产品信息"}));
 
     Click(Button("btn5"));
     const QByteArray page = Gbk(chart) + "\r\n" + Gbk(info) + "\r\n";
@@ -564,6 +564,115 @@ class EventsTest : public QObject {
     QCOMPARE(LastShown().text, QStringLiteral("代码已经提取"));
     QCOMPARE(LastShown().caption, QStringLiteral("提示信息"));
     QCOMPARE(LastShown().icon, MsgIcon::None);
+  }
+
+  // "清空", "预览", "提取": the clipboard ends up empty, so that no stale code
+  // can be pasted into the shop's editor; the confirmation shows as usual.
+  void emptyExtractionEmptiesTheClipboard() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    ClickTile(11);
+    ClickItem("rzrdgrp11", 0);
+    Click(Button("btn25"));
+    QCOMPARE(f_->lstlei->count(), 1);
+    const QString old = QStringLiteral("<p>旧的代码</p>");
+    clipboard->setText(old);
+    Click(Button("btnclear"));
+    QCOMPARE(f_->lstlei->count(), 0);
+    Click(Button("btn5"));
+    QCOMPARE(ReadFile(QStringLiteral("内容.txt")), QByteArray());
+    QCOMPARE(ReadFile(QStringLiteral("内容.html")), QByteArray());
+    QCOMPARE(clipboard->text(), old);  // only the extraction touches it
+
+    DialogHook::AnswerMessageBox(2);
+    Click(Button("btntiqu"));
+    QCOMPARE(clipboard->text(), QString());
+    QCOMPARE(DialogHook::ShownSoFar().size(), std::size_t{1});
+    QCOMPARE(LastShown().kind, DialogHook::Shown::kMessageBox);
+    QCOMPARE(LastShown().text, QStringLiteral("代码已经提取"));
+    QCOMPARE(LastShown().caption, QStringLiteral("提示信息"));
+    QCOMPARE(LastShown().icon, MsgIcon::None);
+    QCOMPARE(LastShown().owner.data(), static_cast<QWidget*>(f_.get()));
+    QVERIFY(!LastShown().applicationModal);
+    // The buffer and the files stay as they were; so does a second extraction.
+    QCOMPARE(f_->State().mmo1, std::string());
+    QCOMPARE(ReadFile(QStringLiteral("内容.html")), QByteArray());
+    clipboard->setText(old);
+    Click(Button("btntiqu"));
+    QCOMPARE(clipboard->text(), QString());
+    QCOMPARE(DialogHook::ShownSoFar().size(), std::size_t{2});
+    QCOMPARE(LastShown().text, QStringLiteral("代码已经提取"));
+  }
+
+  // A bar labelled "笑" (GBK D0 A6, which also reads as UTF-8) shows "笑".
+  void separatorLabelShowsAsTyped() {
+    ClickTile(2);
+    TypeInto(f_->edtname02, QStringLiteral("笑"));
+    QCOMPARE(f_->State().edtname02, std::string("笑"));
+    ClickItem("rzrdgrp02", 0);
+    QCOMPARE(ReadFile(QStringLiteral("内容.html")), Gbk(QByteArray::fromStdString(f_->State().edt02)));
+    QVERIFY(ReadFile(QStringLiteral("内容.html")).contains("\xD0\xA6"));
+    QTRY_COMPARE_WITH_TIMEOUT(lanye::test::PageText(f_->wb1), QStringLiteral("笑"), 10000);
+  }
+
+  // ---- Store positions ---------------------------------------------------
+
+  // A first opening brings the panel's top in the store as it stands: in the
+  // framed panels of the store the lower panel moves up to 2 once the one
+  // above it has left (and stays there after that one's cancel); in the
+  // scroll boxes of the first page nothing moves. A step n clicks tile n,
+  // -n the cancel of module n.
+  void storePositions_data() {
+    QTest::addColumn<std::vector<int>>("steps");
+    QTest::addColumn<QStringList>("column");
+    QTest::addColumn<int>("project");
+    const auto L = [](std::initializer_list<const char*> l) {
+      QStringList out;
+      for (const char* s : l) out << QString::fromLatin1(s);
+      return out;
+    };
+    QTest::newRow("after-sale notes at 145 below matching sale")
+        << std::vector<int>{9, 8} << L({"img7", "rzpnlcan9", "rzpnlcan8"}) << 363;
+    QTest::newRow("after-sale notes at 2 once matching sale left")
+        << std::vector<int>{7, 8} << L({"img7", "rzpnlcan8", "rzpnlcan7"}) << 395;
+    QTest::newRow("matching sale cancelled first") << std::vector<int>{7, -7, 8} << L({"img7", "rzpnlcan8"}) << 538;
+    QTest::newRow("divider at 177 below coupons")
+        << std::vector<int>{7, 11} << L({"img7", "rzpnlcan7", "rzpnlcan11"}) << 390;
+    QTest::newRow("divider at 2 once coupons left")
+        << std::vector<int>{9, 11} << L({"img7", "rzpnlcan11", "rzpnlcan9"}) << 358;
+    QTest::newRow("size chart stays at 177") << std::vector<int>{3, 4} << L({"rzpnlcan3", "rzpnlcan4", "img7"}) << 363;
+    QTest::newRow("details stay at 177") << std::vector<int>{5, 6} << L({"rzpnlcan5", "rzpnlcan6", "img7"}) << 363;
+  }
+
+  void storePositions() {
+    QFETCH(std::vector<int>, steps);
+    QFETCH(QStringList, column);
+    QFETCH(int, project);
+    const char* cancels[] = {"btn3", "btn4", "btn10", "btn12", "btn14", "btn16",
+                             "btn18", "btn20", "btn22", "btn24", "btn26"};
+    for (int step : steps) {
+      if (step > 0) {
+        ClickTile(step);
+      } else {
+        Click(Button(cancels[-step - 1]));
+      }
+    }
+    QCOMPARE(Column(), column);
+    QCOMPARE(ProjectHeight(), project);
+  }
+
+  // What the store looks like once a panel has left it.
+  void storeClosesUpInItsFramedPanels() {
+    ClickTile(7);
+    QCOMPARE(Panel(8)->parentWidget(), f_->rzpnl1);
+    QCOMPARE(Panel(8)->geometry(), QRect(2, 2, 252, 146));
+    ClickTile(9);
+    QCOMPARE(Panel(11)->geometry(), QRect(2, 2, 252, 151));
+    ClickTile(3);
+    QCOMPARE(Panel(4)->geometry(), QRect(0, 177, 252, 144));
+    // In the column the panels keep the form's sizes.
+    QCOMPARE(Panel(7)->size(), QSize(252, 143));
+    QCOMPARE(Panel(9)->size(), QSize(252, 175));
+    QCOMPARE(Panel(3)->size(), QSize(252, 177));
   }
 };
 

@@ -14,7 +14,10 @@
 
 #include "catalogue.h"
 #include "composer_state.h"
-#include "controls.h"
+#include "edit.h"
+#include "image.h"
+#include "layout_support.h"
+#include "panel.h"
 #include "radiogroup.h"
 #include "templates.h"
 #include "unitkerd.h"
@@ -22,6 +25,8 @@
 #include "window_test.h"
 
 using namespace lanye::platform;
+using lanye::test::Caption;
+using lanye::test::ControlParent;
 using lanye::test::Find;
 
 namespace {
@@ -83,17 +88,18 @@ const ControlRow kControls[] = {
     {"rzpnl12", "TRzPanel", "TabSheet3", kAny, kAny, kAny, kAny, "", 1},
     {"rzpnl13", "TRzPanel", "TabSheet3", kAny, kAny, kAny, kAny, "", 1},
     // The option panels in the store, at their store positions (1 above 2,
-    // 3 above 4, 5 above 6; in framed panels 7 above 8, 9 above 11).
+    // 3 above 4, 5 above 6; in framed panels 7 above 8, 9 above 11, aligned
+    // to the top inside the 2-pixel frame).
     {"rzpnlcan1", "TRzPanel", "scrlbx3", kAny, 0, 252, 237, "", 1},
     {"rzpnlcan2", "TRzPanel", "scrlbx3", kAny, 237, 252, 204, "", 1},
     {"rzpnlcan3", "TRzPanel", "scrlbx4", kAny, 0, 252, 177, "", 1},
     {"rzpnlcan4", "TRzPanel", "scrlbx4", kAny, 177, 252, 144, "", 1},
     {"rzpnlcan5", "TRzPanel", "scrlbx5", kAny, 0, 252, 177, "", 1},
     {"rzpnlcan6", "TRzPanel", "scrlbx5", kAny, 177, 252, 144, "", 1},
-    {"rzpnlcan7", "TRzPanel", "rzpnl1", kAny, 2, 252, 143, "", 1},
-    {"rzpnlcan8", "TRzPanel", "rzpnl1", kAny, 145, 252, 146, "", 1},
-    {"rzpnlcan9", "TRzPanel", "rzpnl4", kAny, 2, 252, 175, "", 1},
-    {"rzpnlcan11", "TRzPanel", "rzpnl4", kAny, 177, 252, 151, "", 1},
+    {"rzpnlcan7", "TRzPanel", "rzpnl1", 2, 2, 252, 143, "", 1},
+    {"rzpnlcan8", "TRzPanel", "rzpnl1", 2, 145, 252, 146, "", 1},
+    {"rzpnlcan9", "TRzPanel", "rzpnl4", 2, 2, 252, 175, "", 1},
+    {"rzpnlcan11", "TRzPanel", "rzpnl4", 2, 177, 252, 151, "", 1},
     // Right column.
     {"scrlbx2", "TScrollBox", "LowerRight", 850, 0, 272, 714, nullptr, 1},
     {"img4", "TImage", "scrlbx2", 0, 0, 272, 10, nullptr, 1},
@@ -361,7 +367,7 @@ class LayoutTest : public QObject {
       // Painted in that colour (a few pixels in from the frame; the panel
       // alone, without the controls on it).
       const QColor expected = colours.at(p.color);
-      QCOMPARE(panel->color(), expected);
+      QCOMPARE(panel->ShownColor(), expected);
       QImage alone(panel->size(), QImage::Format_RGB32);
       alone.fill(Qt::magenta);
       panel->render(&alone, QPoint(), QRegion(), QWidget::DrawWindowBackground);
@@ -382,11 +388,11 @@ class LayoutTest : public QObject {
     QVERIFY(Near(column.pixel(100, 14), green));   // the spacer img7
     // Bar colour: white on black; coupon colour: the window-text colour on
     // itself.
-    QCOMPARE(form_->edt2->color(), QColor(Qt::black));
-    QCOMPARE(form_->edt2->fontColor(), QColor(Qt::white));
+    QCOMPARE(form_->edt2->ShownColor(), QColor(Qt::black));
+    QCOMPARE(form_->edt2->ShownFontColor(), QColor(Qt::white));
     const QColor text = QApplication::palette(form_->edtyouhuiquancolor).color(QPalette::WindowText);
-    QCOMPARE(form_->edtyouhuiquancolor->color(), text);
-    QCOMPARE(form_->edtyouhuiquancolor->fontColor(), text);
+    QCOMPARE(form_->edtyouhuiquancolor->ShownColor(), text);
+    QCOMPARE(form_->edtyouhuiquancolor->ShownFontColor(), text);
   }
 
   // What the window's events will change at run time shows at once: a tile's
@@ -403,8 +409,8 @@ class LayoutTest : public QObject {
     field->setColor(QColor(0, 0, 255));
     const QImage shot = field->grab().toImage();
     QVERIFY(Near(shot.pixel(shot.width() - 4, shot.height() / 2), QColor(0, 0, 255), 2));
-    QCOMPARE(field->color(), QColor(0, 0, 255));
-    QCOMPARE(field->fontColor(), QColor(Qt::white));  // the text colour stays
+    QCOMPARE(field->ShownColor(), QColor(0, 0, 255));
+    QCOMPARE(field->ShownFontColor(), QColor(Qt::white));  // the text colour stays
   }
 
   void styleGroups_data() {
@@ -448,12 +454,12 @@ class LayoutTest : public QObject {
   }
 
   void pictures() {
-    const QImage& left = form_->img1->image();
+    const QImage& left = form_->img1->Image();
     QCOMPARE(left.size(), QSize(1920, 1000));
     QVERIFY(qGray(left.pixel(100, 10)) < 100);    // dark band behind "参数设置"
     QVERIFY(qGray(left.pixel(100, 500)) > 245);   // white below
     QVERIFY(qGray(left.pixel(1900, 990)) > 245);
-    const QImage& header = form_->img2->image();
+    const QImage& header = form_->img2->Image();
     QCOMPARE(header.size(), QSize(500, 50));
     const QRgb grey = header.pixel(250, 25);
     QVERIFY(qGray(grey) > 100 && qGray(grey) < 160);
@@ -468,7 +474,7 @@ class LayoutTest : public QObject {
     QCOMPARE(shownHeader.pixel(251, 49), header.pixel(251, 49));
     // The empty pictures draw nothing.
     for (TImage* empty : {form_->img3, form_->img4, form_->img5, form_->img6, form_->img7}) {
-      QVERIFY(empty->image().isNull());
+      QVERIFY(empty->Image().isNull());
     }
   }
 
@@ -502,7 +508,7 @@ class LayoutTest : public QObject {
     QCOMPARE(form->lbl5->pos(), QPoint(78, 24));
     QCOMPARE(form->rzpnllei2->pos(), QPoint(112, 193));
     const QImage shown = form->img1->grab().toImage();
-    QCOMPARE(shown.pixel(250, 20), form->img1->image().pixel(250, 20));
+    QCOMPARE(shown.pixel(250, 20), form->img1->Image().pixel(250, 20));
   }
 
   void startState() {
@@ -527,14 +533,14 @@ class LayoutTest : public QObject {
     }
     // The list is empty, no row selected; every tile is white.
     QCOMPARE(form_->lstlei->count(), 0);
-    QCOMPARE(form_->lstlei->ItemIndex(), -1);
+    QCOMPARE(form_->lstlei->itemIndex(), -1);
     QCOMPARE(form_->lstlei->itemHeight(), 25);
     QCOMPARE(form_->lstlei->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(form_->lstlei->frameShape(), QFrame::NoFrame);
     QCOMPARE(form_->lstdaima->count(), 0);
     for (int n = 1; n <= 11; ++n) {
       auto* tile = Find<TRzPanel>(form_.get(), QStringLiteral("rzpnllei%1").arg(n).toLatin1().constData());
-      QCOMPARE(tile->color(), QColor(255, 255, 255));
+      QCOMPARE(tile->ShownColor(), QColor(255, 255, 255));
     }
     QVERIFY(form_->cbb1->isEditable());
     QCOMPARE(form_->cbb1->count(), 2);

@@ -13,7 +13,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "controls.h"
+#include "button.h"
+#include "panel.h"
+#include "property_names.h"
 #include "radiogroup.h"
 #include "skin.h"
 #include "startup.h"
@@ -25,7 +27,7 @@ using lanye::test::Find;
 
 namespace {
 
-QString KindOf(const QWidget* w) { return w->property("skinKind").toString(); }
+QString KindOf(const QWidget* w) { return w->property(prop::kSkinKind).toString(); }
 
 // Colours as the two buttons draw them differ somewhere.
 bool LookDifferent(QWidget* a, QWidget* b) {
@@ -152,9 +154,9 @@ class SkinTest : public QObject {
     QWidget top;
     auto* skinned = new TRzButton(&top);
     auto* exempt = new TRzButton(&top);
-    exempt->setProperty("Tag", 99);
+    exempt->setProperty(prop::kTag, 99);
     auto* other = new TRzButton(&top);
-    other->setProperty("Tag", 98);
+    other->setProperty(prop::kTag, 98);
     for (TRzButton* b : {skinned, exempt, other}) {
       b->setFocusPolicy(Qt::NoFocus);
       b->setText(QStringLiteral("添加"));
@@ -220,7 +222,7 @@ class SkinTest : public QObject {
     QCOMPARE(QColor(shot.pixel(3, 300)), face);  // strip rzpnl7, button face
     // A skinned button differs from the same button left plain.
     TRzButton plain(&form);
-    plain.setProperty("Tag", 99);
+    plain.setProperty(prop::kTag, 99);
     plain.setText(form.btnup->text());
     plain.setGeometry(form.btnup->geometry());
     plain.setParent(form.rzpnl3);

@@ -6,10 +6,12 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
+#include <iconv.h>
 #include <memory>
 
 #include "gbk_text.h"
@@ -38,6 +40,49 @@ QByteArray RedPng() {
   buf.open(QIODevice::WriteOnly);
   img.save(&buf, "PNG");
   return bytes;
+}
+
+// Between GBK and UTF-8 by the C library, independent of the program's own
+// converter.
+QByteArray Iconv(const char* to, const char* from, QByteArray in) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return "<no iconv>";
+  QByteArray out(in.size() * 2 + 16, '\0');
+  char* src = in.data();
+  size_t srcLeft = static_cast<size_t>(in.size());
+  char* dst = out.data();
+  size_t dstLeft = static_cast<size_t>(out.size());
+  const size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+  iconv_close(cd);
+  if (r == static_cast<size_t>(-1)) return "<not converted>";
+  out.resize(out.size() - static_cast<qsizetype>(dstLeft));
+  return out;
+}
+QByteArray IconvGbk(const QString& text) { return Iconv("GBK", "UTF-8", text.toUtf8()); }
+
+// The text a simple page of these GBK bytes shows: tags dropped, numeric
+// references read, white space collapsed as the page lays it out.
+QString ShownText(const QByteArray& gbk) {
+  QString text = QString::fromUtf8(Iconv("UTF-8", "GBK", gbk));
+  text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+  static const QRegularExpression reference(QStringLiteral("&#([0-9]+);"));
+  for (auto m = reference.match(text); m.hasMatch(); m = reference.match(text, m.capturedStart())) {
+    const char32_t c = m.captured(1).toUInt();
+    text.replace(m.capturedStart(), m.capturedLength(), QString::fromUcs4(&c, 1));
+  }
+  return text.simplified();
+}
+
+// Empty when equal; else where the two first differ (long texts are not dumped).
+QString Difference(const QString& shown, const QString& meant) {
+  if (shown == meant) return {};
+  qsizetype i = 0;
+  while (i < shown.size() && i < meant.size() && shown[i] == meant[i]) ++i;
+  return QStringLiteral("%1 against %2 characters, first difference at %3: shown \"%4\", meant \"%5\"")
+      .arg(shown.size())
+      .arg(meant.size())
+      .arg(i)
+      .arg(shown.mid(i, 40), meant.mid(i, 40));
 }
 
 bool IsRed(QRgb c) { return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60; }
@@ -202,6 +247,72 @@ class WebBrowserTest : public QObject {
     view_->Navigate(page);
     QTRY_VERIFY_WITH_TIMEOUT(server.requests > 0, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(IsRed(lanye::test::PixelAt(view_.get(), {50, 50})), 10000);
+  }
+
+  // Whatever its length and content, a page shows its bytes read as GBK.
+  void everyPageIsReadAsGbk_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("笑 alone, also UTF-8") << IconvGbk(QStringLiteral("笑"));
+    QTest::newRow("笑 in a paragraph") << IconvGbk(QStringLiteral("<p>笑</p>"));
+    // Each pair of bytes is a valid two-byte UTF-8 sequence too.
+    QTest::newRow("valid UTF-8") << IconvGbk(QStringLiteral("<p>小学同学</p>"));
+    // 特价 is CC D8 BC DB, € the single byte 80: Latin-1 would read "ÌØ¼Û€".
+    QTest::newRow("Latin-1 look, euro, reference")
+        << IconvGbk(QStringLiteral("<p>特价€99 &#128512; 包邮</p>"));
+    QTest::newRow("size chart")
+        << IconvGbk(QString::fromUtf8([] {
+             QFile f(QStringLiteral(LANYE_TEMPLATES_DIR "/lblmorenchima.html"));
+             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+           }()));
+    QByteArray big;
+    for (int i = 0; big.size() < 4 * 1024 * 1024; ++i) {
+      const QString number = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
+      big += IconvGbk(QStringLiteral("<p>第%1段 特价€ 小学同学笑</p>\n").arg(number));
+    }
+    QTest::newRow("4 MB") << big;
+  }
+
+  void everyPageIsReadAsGbk() {
+    QFETCH(QByteArray, bytes);
+    QVERIFY(!bytes.contains("<not converted>"));
+    const QString meant = ShownText(bytes);
+    QVERIFY(!meant.isEmpty());
+    const QString page = Path("内容.html");
+    WriteFile(page, bytes);
+    QSignalSpy loaded(view_.get(), &QWebEngineView::loadFinished);
+    view_->Navigate(page);
+    // A big page takes its time to load and lay out.
+    QVERIFY(loaded.wait(120000));
+    QVERIFY(loaded.last().at(0).toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(PageText(view_.get()).size() >= meant.size(), 20000);
+    const QString shown = PageText(view_.get()).simplified();
+    QVERIFY2(shown == meant, qPrintable(Difference(shown, meant)));
+  }
+
+  // Short GBK pages, rewritten in place and navigated to in quick succession.
+  void rewritesAndQuickNavigationsStayGbk() {
+    const QString page = Path("内容.html");
+    WriteFile(page, IconvGbk(QStringLiteral("<p>笑</p>")));
+    view_->Navigate(page);
+    QTRY_COMPARE_WITH_TIMEOUT(PageText(view_.get()), QStringLiteral("笑"), 10000);
+    WriteFile(page, IconvGbk(QStringLiteral("<p>小学同学</p>")));
+    view_->Navigate(page);
+    QTRY_COMPARE_WITH_TIMEOUT(PageText(view_.get()), QStringLiteral("小学同学"), 10000);
+
+    WriteFile(Path("甲.html"), IconvGbk(QStringLiteral("<p>甲€</p>")));
+    WriteFile(page, IconvGbk(QStringLiteral("<p>说笑</p>")));
+    view_->Navigate(Path("甲.html"));
+    view_->Navigate(page);
+    QTRY_COMPARE_WITH_TIMEOUT(PageText(view_.get()), QStringLiteral("说笑"), 10000);
+    QTest::qWait(500);
+    QCOMPARE(PageText(view_.get()), QStringLiteral("说笑"));
+    // The same path twice at once, rewritten in between: the second content.
+    view_->Navigate(page);
+    WriteFile(page, IconvGbk(QStringLiteral("<p>只要</p>")));
+    view_->Navigate(page);
+    QTRY_COMPARE_WITH_TIMEOUT(PageText(view_.get()), QStringLiteral("只要"), 10000);
+    QTest::qWait(500);
+    QCOMPARE(PageText(view_.get()), QStringLiteral("只要"));
   }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Operations on the composer state that belong to no single module: the
-// style dispatch, the shop type and the two picture-size inputs.
+// style dispatch, the cancel rule, the shop type and the two picture-size
+// inputs.
 
 #include <string>
 
@@ -13,6 +14,11 @@ namespace lanye {
 void ChooseStyle(ComposerState& s, WindowServices& w, int module, int index);
 // The user clicked the module's style group beside its items.
 void RerunStyle(ComposerState& s, WindowServices& w, int module);
+// The module's generator as both of the above run it, without the preview.
+void RunGenerator(ComposerState& s, int module);
+// The user pressed the module's cancel button (1-11): modules 1-9 clear
+// their style choice; the custom module and the divider line keep theirs.
+void CancelModule(ComposerState& s, int module);
 // Shop type 0 or 1; any other value (a click beside the items) keeps the width.
 void SetShopType(ComposerState& s, int choice);
 // Store the typed picture size and clear the related-sales choice.

@@ -1,0 +1,395 @@
+// Every change a seller makes in a typed input reaches the composer state at
+// once, whatever its kind (paste, key, cut, undo and redo, delete, a line
+// break, input-method text, a drop), also when it is the first change after
+// the window last wrote its controls: at start, after an add, after a cancel
+// and a reopen. The custom module's text then arrives whole in the page.
+
+#include <iconv.h>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QKeySequence>
+#include <QMimeData>
+#include <QtTest>
+#include <string>
+
+#include "dialogs.h"
+#include "panel.h"
+#include "radiogroup.h"
+#include "unitkerd.h"
+#include "web_util.h"
+#include "window_test.h"
+
+using namespace lanye::platform;
+using lanye::ComposerState;
+using lanye::test::Find;
+
+// A failed check in a step ends the row there.
+#define AGREES(expected, step)              \
+  do {                                      \
+    Agrees(expected, step);                 \
+    if (QTest::currentTestFailed()) return; \
+  } while (false)
+
+namespace {
+
+enum class Kind { kPaste, kKey, kCut, kUndoRedo, kDelete, kLineBreak, kInputMethod, kDrop };
+enum class When { kStart, kAfterAdd, kAfterCancel };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(When)
+
+namespace {
+
+struct Input {
+  const char* name;
+  int module;         // its tile and panel
+  const char* group;  // style chosen before an add; nullptr for the custom module
+  const char* add;
+  const char* cancel;
+  std::string ComposerState::*field;
+  const char* brought;  // what a paste or a drop brings
+};
+
+const Input kInputs[] = {
+    {"edt2", 2, "rzrdgrp02", "btn1", "btn4", &ComposerState::edt2, "#12AB34"},
+    {"edtname02", 2, "rzrdgrp02", "btn1", "btn4", &ComposerState::edtname02, "新品上市"},
+    {"edtyouhuiquancolor", 9, "rzrdgrp09", "btn21", "btn22", &ComposerState::edtyouhuiquancolor, "#0C6"},
+    {"edt10", 10, nullptr, "btn23", "btn24", &ComposerState::edt10, "页脚 说明"},
+    {"mmo10", 10, nullptr, "btn23", "btn24", &ComposerState::mmo10,
+     "<p>粘贴的代码</p>\r\n<div style=\"color:#F30\">第二行 笑 €</div>"},
+    {"cbb1", 1, "rzrdgrp01", "btn2", "btn3", &ComposerState::cbb1, "250"},
+    {"edt6", 1, "rzrdgrp01", "btn2", "btn3", &ComposerState::edt6, "420"},
+};
+
+// Typed into the empty custom code before a cut or a delete, which need text.
+const char kTyped[] = "<b>56</b>";
+
+const Input& InputNamed(const QString& name) {
+  for (const Input& i : kInputs) {
+    if (name == QLatin1String(i.name)) return i;
+  }
+  qFatal("no input %s", qPrintable(name));
+}
+
+QByteArray ReadFile(const QString& name) {
+  QFile f(name);
+  if (!f.open(QIODevice::ReadOnly)) return "<missing>";
+  return f.readAll();
+}
+
+// UTF-8 to GBK by the C library, independent of the program's own converter.
+QByteArray Gbk(const QString& text) {
+  iconv_t cd = iconv_open("GBK", "UTF-8");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return "<no iconv>";
+  QByteArray in = text.toUtf8();
+  QByteArray out(in.size() * 2 + 16, '\0');
+  char* src = in.data();
+  size_t srcLeft = static_cast<size_t>(in.size());
+  char* dst = out.data();
+  size_t dstLeft = static_cast<size_t>(out.size());
+  const size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+  iconv_close(cd);
+  if (r == static_cast<size_t>(-1)) return "<not GBK>";
+  out.resize(out.size() - static_cast<qsizetype>(dstLeft));
+  return out;
+}
+
+QString CrLfLines(const QPlainTextEdit* memo) {
+  return memo->toPlainText().split(QLatin1Char('\n')).join(QLatin1String("\r\n"));
+}
+
+}  // namespace
+
+class InputTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<lanye::test::InEmptyFolder> folder_;
+  std::unique_ptr<TFrmkerd> f_;
+  const Input* in_ = nullptr;
+
+  void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+  void ClickTile(int n) {
+    Click(Find<TRzPanel>(f_.get(), QByteArray("rzpnllei" + QByteArray::number(n)).constData()));
+  }
+  QWidget* Panel(int n) { return Find(f_.get(), QByteArray("rzpnlcan" + QByteArray::number(n)).constData()); }
+
+  bool IsMemo() const { return in_->field == &ComposerState::mmo10; }
+  QWidget* Control() { return Find(f_.get(), in_->name); }
+  // Where the pointer clicks and drops: the text area itself.
+  QWidget* Surface() {
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(Control())) return memo->viewport();
+    if (auto* combo = qobject_cast<QComboBox*>(Control())) return combo->lineEdit();
+    return Control();
+  }
+  // The text the control shows; the memo's lines joined with CR LF.
+  QString Shown() {
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(Control())) return CrLfLines(memo);
+    if (auto* combo = qobject_cast<QComboBox*>(Control())) return combo->currentText();
+    return qobject_cast<QLineEdit*>(Control())->text();
+  }
+  QString Stored() { return QString::fromStdString(f_->State().*(in_->field)); }
+
+  // Keys go where the application sends them: to the focus widget.
+  QWidget* Focused() { return QApplication::focusWidget(); }
+  void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QVERIFY(Focused());
+    QTest::keyClick(Focused(), key, mods);
+  }
+  void Keys(const QKeySequence& seq) {
+    QVERIFY(!seq.isEmpty());
+    QTest::keySequence(Focused(), seq);
+  }
+  void ClickInto() {
+    Click(Surface());
+    QVERIFY(Focused() == Control() || Focused() == Surface());
+  }
+  void ToEnd() { IsMemo() ? Key(Qt::Key_End, Qt::ControlModifier) : Key(Qt::Key_End); }
+  void ToStart() { IsMemo() ? Key(Qt::Key_Home, Qt::ControlModifier) : Key(Qt::Key_Home); }
+
+  // After every single change: the state holds what the control shows, and
+  // the control shows what the change should have made of it.
+  void Agrees(const QString& expected, const char* step) {
+    QVERIFY2(Shown() == expected,
+             qPrintable(QStringLiteral("%1: shown \"%2\", meant \"%3\"").arg(step, Shown(), expected)));
+    QVERIFY2(Stored() == Shown(),
+             qPrintable(QStringLiteral("%1: state \"%2\", shown \"%3\"").arg(step, Stored(), Shown())));
+    if (in_->module == 1) QCOMPARE(f_->State().rzrdgrp01, -1);
+  }
+
+  void TypeSomeCode() {
+    ClickInto();
+    ToEnd();
+    QString expected = Shown();
+    for (const char ch : std::string(kTyped)) {
+      QTest::keyClick(Focused(), ch);
+      expected += QLatin1Char(ch);
+      AGREES(expected, "typed");
+    }
+  }
+
+  void Drop(const QString& text) {
+    QWidget* target = Surface();
+    // Right of the text, on its last line: the drop lands at the end.
+    const QPoint at = IsMemo() ? QPoint(target->width() - 4, target->height() - 4)
+                               : QPoint(target->width() - 2, target->height() / 2);
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QVERIFY(drop.isAccepted());
+  }
+
+  void Change(Kind kind) {
+    const QString before = Shown();
+    const QString brought = QString::fromUtf8(in_->brought);
+    switch (kind) {
+      case Kind::kPaste:
+        QGuiApplication::clipboard()->setText(brought);
+        ClickInto();
+        ToEnd();
+        Key(Qt::Key_V, Qt::ControlModifier);
+        AGREES(before + brought, "paste");
+        break;
+      case Kind::kKey:
+        ClickInto();
+        ToEnd();
+        Key(Qt::Key_7);
+        AGREES(before + QLatin1Char('7'), "key");
+        break;
+      case Kind::kCut:
+        QGuiApplication::clipboard()->setText(QStringLiteral("other"));
+        ClickInto();
+        Key(Qt::Key_A, Qt::ControlModifier);
+        Key(Qt::Key_X, Qt::ControlModifier);
+        AGREES(QString(), "cut");
+        QCOMPARE(QGuiApplication::clipboard()->text(), before);
+        break;
+      case Kind::kUndoRedo:
+        // A paste is a step of its own for undo; typed keys may merge with
+        // those typed before.
+        QGuiApplication::clipboard()->setText(brought);
+        ClickInto();
+        ToEnd();
+        Key(Qt::Key_V, Qt::ControlModifier);
+        AGREES(before + brought, "paste");
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        AGREES(before, "undo");
+        Keys(QKeySequence(QKeySequence::Redo));
+        AGREES(before + brought, "redo");
+        break;
+      case Kind::kDelete:
+        ClickInto();
+        ToEnd();
+        Key(Qt::Key_Backspace);
+        AGREES(before.chopped(1), "backspace");
+        ToStart();
+        Key(Qt::Key_Delete);
+        AGREES(before.chopped(1).mid(1), "delete");
+        break;
+      case Kind::kLineBreak:
+        ClickInto();
+        ToEnd();
+        Key(Qt::Key_Return);
+        AGREES(before + QLatin1String("\r\n"), "line break");
+        Key(Qt::Key_X);
+        AGREES(before + QLatin1String("\r\nx"), "key after the line break");
+        break;
+      case Kind::kInputMethod: {
+        ClickInto();
+        ToEnd();
+        // Composing shows the preedit only; the commit writes the text.
+        QInputMethodEvent compose(QStringLiteral("shuru"), {});
+        QApplication::sendEvent(Focused(), &compose);
+        AGREES(before, "composing");
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("输入法"));
+        QApplication::sendEvent(Focused(), &commit);
+        AGREES(before + QStringLiteral("输入法"), "commit");
+        break;
+      }
+      case Kind::kDrop:
+        Drop(brought);
+        AGREES(before + brought, "drop");
+        break;
+    }
+  }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<lanye::test::InEmptyFolder>();
+    DialogHook::Clear();
+    f_ = std::make_unique<TFrmkerd>();
+    f_->DoCreate();
+    f_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f_.get()));
+    f_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f_.get()));
+  }
+
+  void cleanup() {
+    f_.reset();
+    DialogHook::Clear();
+    folder_.reset();
+    in_ = nullptr;
+  }
+
+  void firstChangeReachesTheState_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<When>("when");
+    const std::pair<Kind, const char*> kinds[] = {
+        {Kind::kPaste, "paste"},
+        {Kind::kKey, "key"},
+        {Kind::kCut, "cut"},
+        {Kind::kUndoRedo, "undo"},
+        {Kind::kDelete, "delete"},
+        {Kind::kLineBreak, "line break"},
+        {Kind::kInputMethod, "input method"},
+        {Kind::kDrop, "drop"},
+    };
+    const std::pair<When, const char*> whens[] = {
+        {When::kStart, "at start"}, {When::kAfterAdd, "after add"}, {When::kAfterCancel, "after cancel"}};
+    for (const Input& in : kInputs) {
+      const bool memo = in.field == &ComposerState::mmo10;
+      for (const auto& [kind, kindName] : kinds) {
+        if (kind == Kind::kLineBreak && !memo) continue;  // a line edit has one line
+        for (const auto& [when, whenName] : whens) {
+          // The custom code is empty at start: nothing to cut or delete.
+          if (memo && when == When::kStart && (kind == Kind::kCut || kind == Kind::kDelete)) continue;
+          QTest::addRow("%s %s %s", in.name, kindName, whenName)
+              << QString::fromLatin1(in.name) << kind << when;
+        }
+      }
+    }
+  }
+
+  void firstChangeReachesTheState() {
+    QFETCH(QString, input);
+    QFETCH(Kind, kind);
+    QFETCH(When, when);
+    in_ = &InputNamed(input);
+    const bool custom = in_->module == 10;
+    QStringList added;  // the custom code of every item, as the box showed it
+    ClickTile(in_->module);
+    QVERIFY(Control()->isVisible());
+    AGREES(Shown(), "start");
+
+    if (when != When::kStart) {
+      if (Shown().isEmpty() && (kind == Kind::kCut || kind == Kind::kDelete)) {
+        TypeSomeCode();
+        if (QTest::currentTestFailed()) return;
+      }
+      const QString kept = Shown();
+      if (when == When::kAfterAdd) {
+        if (in_->group) {
+          QTest::mouseClick(Find<TRzRadioGroup>(f_.get(), in_->group)->Button(0), Qt::LeftButton);
+          QCOMPARE(Find<TRzRadioGroup>(f_.get(), in_->group)->itemIndex(), 0);
+        }
+        if (custom) added << CrLfLines(f_->mmo10);
+        Click(Find(f_.get(), in_->add));
+      } else {
+        Click(Find(f_.get(), in_->cancel));
+      }
+      QVERIFY(DialogHook::ShownSoFar().empty());
+      QVERIFY(!Panel(in_->module)->isVisible());
+      ClickTile(in_->module);
+      QVERIFY(Control()->isVisible());
+      // The window wrote its controls; they show what they showed.
+      QCOMPARE(Shown(), kept);
+      AGREES(Shown(), "reopened");
+    }
+
+    Change(kind);
+    if (QTest::currentTestFailed()) return;
+
+    if (custom) {
+      // Added and previewed, the text arrives whole.
+      const QString shown = Shown();
+      const QString code = CrLfLines(f_->mmo10);
+      added << code;
+      Click(f_->btn23);
+      QCOMPARE(Shown(), shown);  // the add keeps the box as it was
+      QCOMPARE(f_->lstlei->items().last(), QStringLiteral("  自定义-") + f_->edt10->text());
+      QCOMPARE(QString::fromStdString(f_->State().lstdaima.back()), code);
+      Click(f_->btn5);
+      QString page;
+      for (const QString& c : added) page += c + QLatin1String("\r\n");
+      QCOMPARE(ReadFile(QStringLiteral("内容.html")), Gbk(page));
+    }
+  }
+
+  // As a seller met it: a fresh window, "自定义", one paste of code into the
+  // box, "添加", "预览". The item holds the code and the view shows it.
+  void pastedCodeIsAddedAndShown() {
+    in_ = &InputNamed(QStringLiteral("mmo10"));
+    const QString code = QStringLiteral("<p>笑</p>");
+    QGuiApplication::clipboard()->setText(code);
+    ClickTile(10);
+    ClickInto();
+    Key(Qt::Key_V, Qt::ControlModifier);
+    Click(f_->btn23);
+    QCOMPARE(f_->lstlei->items(), QStringList({"  自定义-自定义名"}));
+    QCOMPARE(f_->State().lstdaima, std::vector<std::string>({"<p>笑</p>"}));
+    QCOMPARE(f_->mmo10->toPlainText(), code);  // not wiped by the add
+    Click(f_->btn5);
+    QCOMPARE(ReadFile(QStringLiteral("内容.html")), Gbk(code + QLatin1String("\r\n")));
+    QTRY_COMPARE_WITH_TIMEOUT(lanye::test::PageText(f_->wb1), QStringLiteral("笑"), 10000);
+    // A second item with the same code, the box untouched in between.
+    ClickTile(10);
+    Click(f_->btn23);
+    QCOMPARE(f_->State().lstdaima, std::vector<std::string>({"<p>笑</p>", "<p>笑</p>"}));
+  }
+};
+
+LANYE_TEST_MAIN(InputTest, true)
+#include "input_test.moc"
