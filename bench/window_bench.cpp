@@ -8,12 +8,17 @@
 // processed inside the timed region; a page load the handler starts is
 // waited for outside it, so that the next iteration starts from a quiet
 // window. Every project is built once, through the handlers, and kept for
-// the benchmarks that use it.
+// the benchmarks that use it: custom HTML pasted into the custom module's
+// memo (1,920 bytes, or 8 MiB for the one large item) and 添加 pressed once
+// per item; the memo keeps the pasted text, as a seller leaves it.
+//
+// Memory is the growth of this process's private memory (the renderer is
+// another process) from the window showing its start hint to the 1,000
+// items added and previewed, per byte of project code.
 //
 //   lanye_window_bench [--benchmark_filter=...]
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,6 +33,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dialogs.h"
 #include "listbox.h"
@@ -156,7 +162,6 @@ class Window {
   }
 
  private:
-
   // The custom module's code pasted into its memo, then 添加 `count` times.
   void AddCustom(const std::string& code, int count) {
     Open(10);
@@ -210,7 +215,14 @@ Window& WindowWith(Project project) {
 
 // ---- Handlers -------------------------------------------------------------------
 // The divider line (module 11) stands for a small module: its panel, its
-// cancel 取消 (btn26), its style group and its add 添加 (btn25).
+// cancel 取消 (btn26), its style group and its add 添加 (btn25). Each
+// benchmark checks, untimed, that its click did what it should, so that a
+// click gone astray cannot pass for a fast handler.
+
+bool Expect(benchmark::State& st, bool ok, const char* what) {
+  if (!ok) st.SkipWithError(what);
+  return ok;
+}
 
 // Opening its panel; closed again between iterations, untimed.
 void BM_TileClick(benchmark::State& st, Project project) {
@@ -221,6 +233,7 @@ void BM_TileClick(benchmark::State& st, Project project) {
     w.Click(QStringLiteral("rzpnllei11"));
     Settle();
     st.PauseTiming();
+    if (!Expect(st, w.IsOpen(11), "the tile opened no panel")) break;
     w.Click(QStringLiteral("btn26"));
     Settle();
     st.ResumeTiming();
@@ -236,6 +249,7 @@ void BM_Cancel(benchmark::State& st, Project project) {
     st.ResumeTiming();
     w.Click(QStringLiteral("btn26"));
     Settle();
+    if (!Expect(st, !w.IsOpen(11), "the cancel left the panel open")) break;
   }
 }
 
@@ -250,6 +264,7 @@ void BM_StyleChoice(benchmark::State& st, Project project) {
     const int item = group->itemIndex() == 0 ? 1 : 0;
     w.ClickItem(QStringLiteral("rzrdgrp11"), item);
     Settle();
+    if (!Expect(st, w.Form()->State().rzrdgrp11 == item, "the style was not chosen")) break;
   }
 }
 
@@ -261,10 +276,13 @@ void BM_Keystroke(benchmark::State& st, Project project) {
   QTest::mouseClick(edit, Qt::LeftButton);
   QTest::keyClick(edit, Qt::Key_End);
   Settle();
+  const std::string typed = w.Form()->State().edt6;
   bool digit = true;
   for (auto _ : st) {
     QTest::keyClick(edit, digit ? Qt::Key_1 : Qt::Key_Backspace);
     Settle();
+    const bool stored = w.Form()->State().edt6 == (digit ? typed + "1" : typed);
+    if (!Expect(st, stored, "the key did not reach the picture height")) break;
     digit = !digit;
   }
 }
@@ -274,6 +292,7 @@ void BM_Keystroke(benchmark::State& st, Project project) {
 void BM_Add(benchmark::State& st, Project project) {
   Window& w = WindowWith(project);
   auto* list = w.Find<TListBox>(QStringLiteral("lstlei"));
+  const std::size_t items = w.Form()->State().lstdaima.size();
   for (auto _ : st) {
     st.PauseTiming();
     w.Open(11);
@@ -284,9 +303,11 @@ void BM_Add(benchmark::State& st, Project project) {
     w.Click(QStringLiteral("btn25"));
     Settle();
     st.PauseTiming();
+    if (!Expect(st, w.Form()->State().lstdaima.size() == items + 1, "nothing was added")) break;
     list->setItemIndex(list->count() - 1);
     w.Click(QStringLiteral("btndel"));
     Settle();
+    if (!Expect(st, w.Form()->State().lstdaima.size() == items, "the added item stayed")) break;
     st.ResumeTiming();
   }
 }
@@ -298,9 +319,12 @@ void BM_Extract(benchmark::State& st) {
     w.Click(QStringLiteral("btntiqu"));
     Settle();
     st.PauseTiming();
+    if (!Expect(st, DialogHook::ShownSoFar().size() == 1, "no confirmation box")) break;
     DialogHook::Clear();
     st.ResumeTiming();
   }
+  const QString copied = QGuiApplication::clipboard()->text();
+  Expect(st, copied == QString::fromStdString(w.Form()->State().mmo1), "the clipboard holds another text");
   st.counters["bytes"] = static_cast<double>(w.Form()->State().mmo1.size());
 }
 
@@ -364,7 +388,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void Print(const std::string& what, const std::string& a, const std::string& b, double limit) {
     auto ia = Find(a);
     auto ib = Find(b);
-    if (ia < 0 || ib <= 0) return;
+    if (ia < 0 || ib <= 0) {
+      std::printf("  %-58s %8s  [%g]\n", what.c_str(), "n/a", limit);
+      return;
+    }
     const double ratio = ia / ib;
     std::printf("  %-58s %8.2f  [%g] %s\n", what.c_str(), ratio, limit,
                 ratio <= limit ? "ok" : "OVER");

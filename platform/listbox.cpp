@@ -1,8 +1,12 @@
 #include "listbox.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace lanye::platform {
 
@@ -18,15 +22,11 @@ class RowDelegate : public QStyledItemDelegate {
   void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const QPalette& pal = option.palette;
     const bool selected = option.state & QStyle::State_Selected;
-    p->save();
     if (selected) p->fillRect(option.rect, pal.brush(QPalette::Highlight));
-    p->setPen(pal.color(selected ? QPalette::HighlightedText : QPalette::Text));
-    p->setFont(option.font);
+    const QColor ink = pal.color(selected ? QPalette::HighlightedText : QPalette::Text);
     const QRect text = option.rect.adjusted(2, 0, 0, 0);
-    // One line, vertically centred; '&' is shown as it is.
-    QString label = index.data(Qt::DisplayRole).toString();
-    label.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    p->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label);
+    p->drawPixmap(text.topLeft(), Label(index.data(Qt::DisplayRole).toString(), option.font, ink,
+                                        text.height(), p->device()->devicePixelRatioF()));
     if ((option.state & QStyle::State_HasFocus) && list_->hasFocus()) {
       QStyleOptionFocusRect focus;
       focus.initFrom(list_);
@@ -35,10 +35,41 @@ class RowDelegate : public QStyledItemDelegate {
       focus.backgroundColor = pal.color(selected ? QPalette::Highlight : QPalette::Base);
       list_->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, p, list_);
     }
-    p->restore();
   }
 
  private:
+  // A row's text drawn once and kept: every change of the project panel's
+  // size repaints all visible rows, and laying out and drawing Chinese text
+  // with fallback fonts costs far more than copying a picture of it.
+  static QPixmap Label(const QString& text, const QFont& font, const QColor& ink, int height,
+                       qreal ratio) {
+    // A row shows one line of some forty characters; the item code list
+    // holds whole modules.
+    constexpr qsizetype kShown = 512;
+    QString line = text.left(kShown);
+    const QString key = QStringLiteral("lanye-row/%1/%2/%3/%4/")
+                            .arg(font.key(), ink.name(QColor::HexArgb))
+                            .arg(height)
+                            .arg(ratio) +
+                        line;
+    QPixmap label;
+    if (QPixmapCache::find(key, &label)) return label;
+    // One line, vertically centred; '&' is shown as it is.
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QFontMetrics metrics(font);
+    const int width = std::max(1, std::min(metrics.horizontalAdvance(line) + 2, 4096));
+    label = QPixmap(QSize(width, height) * ratio);
+    label.setDevicePixelRatio(ratio);
+    label.fill(Qt::transparent);
+    QPainter painter(&label);
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(QRect(0, 0, width, height), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line);
+    painter.end();
+    QPixmapCache::insert(key, label);
+    return label;
+  }
+
   TListBox* list_;
 };
 }  // namespace

@@ -36,7 +36,7 @@ void TMemo::setText(const QString& text) {
   exact_ = text;
   exactValid_ = true;
   documentStale_ = true;
-  if (isVisible()) {
+  if (isVisible() && !visibleRegion().isEmpty()) {
     FillDocument();
   } else {
     emit changed();
@@ -54,6 +54,16 @@ void TMemo::FillDocument() {
 void TMemo::showEvent(QShowEvent* e) {
   FillDocument();
   QPlainTextEdit::showEvent(e);
+}
+
+void TMemo::paintEvent(QPaintEvent* e) {
+  FillDocument();
+  QPlainTextEdit::paintEvent(e);
+}
+
+void TMemo::focusInEvent(QFocusEvent* e) {
+  FillDocument();  // about to be edited
+  QPlainTextEdit::focusInEvent(e);
 }
 
 QStringList TMemo::lines() const {

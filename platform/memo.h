@@ -10,9 +10,10 @@ namespace lanye::platform {
 // A multi-line edit whose text separates lines with CR LF, as the core's
 // multi-line texts do. A text set from the program is kept exactly (lone CR
 // or LF included) until the user edits it; copying the whole of it copies
-// exactly that text. While hidden, a memo only keeps a text set from the
-// program and lays it out when it is first shown: a hidden buffer of a
-// whole page costs no layout.
+// exactly that text. While it cannot be seen (hidden, or covered by opaque
+// controls, as the buffer mmo1 is) a memo only keeps a text set from the
+// program and lays it out when it is shown, painted or focused: a page in
+// an unseen buffer costs no layout and no document.
 class TMemo : public QPlainTextEdit {
   Q_OBJECT
   Q_PROPERTY(QString Text READ text WRITE setText)
@@ -35,6 +36,8 @@ class TMemo : public QPlainTextEdit {
  protected:
   QMimeData* createMimeDataFromSelection() const override;
   void showEvent(QShowEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
 
  private:
   void FillDocument();

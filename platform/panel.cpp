@@ -7,7 +7,10 @@
 
 namespace lanye::platform {
 
-TRzPanel::TRzPanel(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_Hover); }
+TRzPanel::TRzPanel(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_Hover);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void TRzPanel::setCaption(const QString& c) {
   caption_ = c;
@@ -25,6 +28,8 @@ QColor TRzPanel::ShownColor() const { return ResolveColor(colorName_, this); }
 
 void TRzPanel::setBorderOuter(TFrameStyle s) {
   borderOuter_ = s;
+  // Filled edge to edge unless rounded: what lies under it need not be painted.
+  setAttribute(Qt::WA_OpaquePaintEvent, s != fsFlatRounded);
   update();
 }
 

@@ -11,7 +11,6 @@
 
 #include "dialogs.h"
 #include "tform.h"
-#include "webbrowser.h"
 
 namespace lanye::platform {
 
@@ -62,7 +61,6 @@ void TApplication::Initialize() {
   // The web view shares the GUI's OpenGL contexts; this must precede the
   // application object.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  TWebBrowser::RegisterFileScheme();
   // A desktop program starts quietly: no engine context dump on every start.
   // Warnings still show, and the user's own QT_LOGGING_RULES win.
   QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.debug=false\n"

@@ -1,15 +1,11 @@
 #include "webbrowser.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QTimer>
+#include <cctype>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
-#include <QWebEngineUrlRequestJob>
-#include <QWebEngineUrlScheme>
-#include <QWebEngineUrlSchemeHandler>
 
 namespace lanye::platform {
 namespace {
@@ -23,63 +19,12 @@ class PreviewPage : public QWebEnginePage {
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
     if (type == NavigationTypeTyped) return true;
-    if (url.isLocalFile() || url.scheme() == QLatin1String("file") ||
-        url.scheme() == QLatin1String(TWebBrowser::kFileScheme)) {
-      return false;
-    }
+    if (url.isLocalFile() || url.scheme() == QLatin1String("file")) return false;
     return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
   }
 };
 
 }  // namespace
-
-// Serves the file of the last navigation, and nothing else: the page's own
-// references to the scheme (pictures, frames) find nothing, as with file
-// addresses. The file is read when the view asks for it, so every load
-// shows the file as it is then.
-class TWebBrowser::FileServer : public QWebEngineUrlSchemeHandler {
- public:
-  using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
-
-  // The address under which the view loads `path` next.
-  QUrl Serve(const QString& path) {
-    path_ = path;
-    url_ = QUrl();
-    url_.setScheme(QLatin1String(kFileScheme));
-    url_.setPath(QLatin1Char('/') + QFileInfo(path).fileName());
-    url_.setQuery(QString::number(++serial_));  // a new address for every load
-    return url_;
-  }
-
-  void requestStarted(QWebEngineUrlRequestJob* job) override {
-    if (job->requestUrl() != url_) {
-      job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-      return;
-    }
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly)) {
-      job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-      return;
-    }
-    // A snapshot: the next preview may rewrite the file while this one loads.
-    auto* body = new QBuffer;
-    body->setData(file.readAll());
-    connect(job, &QObject::destroyed, body, &QObject::deleteLater);
-    job->reply(QByteArrayLiteral("text/html;charset=") + kFileEncoding, body);
-  }
-
- private:
-  QString path_;
-  QUrl url_;
-  quint64 serial_ = 0;
-};
-
-void TWebBrowser::RegisterFileScheme() {
-  if (QWebEngineUrlScheme::schemeByName(kFileScheme).name() == kFileScheme) return;
-  QWebEngineUrlScheme scheme(kFileScheme);
-  scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
-  QWebEngineUrlScheme::registerScheme(scheme);
-}
 
 void TWebDocument::Writeln(const QString& html) {
   if (!open_) {
@@ -101,9 +46,7 @@ TWebBrowser::TWebBrowser(QWidget* parent)
       // Off the record: nothing is kept on disk between runs.
       profile_(new QWebEngineProfile(this)),
       page_(new PreviewPage(profile_, this)),
-      server_(new FileServer(this)),
       document_(this) {
-  profile_->installUrlSchemeHandler(kFileScheme, server_);
   profile_->setHttpCacheType(QWebEngineProfile::NoCache);
   profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
   QWebEngineSettings* s = page_->settings();
@@ -137,7 +80,11 @@ void TWebBrowser::Navigate(const QString& target) {
     return;
   }
   document_.open_ = false;
-  const QUrl url = target.startsWith(QLatin1Char('/')) ? server_->Serve(target) : QUrl(target);
+  QUrl url(target);
+  if (target.startsWith(QLatin1Char('/'))) {
+    const QString copy = CopyWithCharset(target);
+    url = QUrl::fromLocalFile(copy.isEmpty() ? target : copy);
+  }
   // load() always starts a new navigation, also to the address shown now.
   page_->load(url);
 }
@@ -154,6 +101,32 @@ void TWebBrowser::ShowDocument() {
     if (!document_.open_) return;  // a later navigation took over
     page_->setHtml(document_.Html(), QUrl(QStringLiteral("about:blank")));
   });
+}
+
+QString TWebBrowser::CopyWithCharset(const QString& path) {
+  QFile file(path);
+  if (!copies_.isValid() || !file.open(QIODevice::ReadOnly)) return {};
+  QByteArray page = file.readAll();
+  // Declared first, the charset wins over any the page itself names later;
+  // after a leading doctype, so that the page keeps its rendering mode.
+  qsizetype at = 0;
+  while (at < page.size() && std::isspace(static_cast<unsigned char>(page[at]))) ++at;
+  if (page.mid(at, 9).compare("<!doctype", Qt::CaseInsensitive) == 0) {
+    const qsizetype end = page.indexOf('>', at);
+    at = end < 0 ? page.size() : end + 1;
+  } else {
+    at = 0;
+  }
+  page.insert(at, QByteArrayLiteral("<meta charset=\"") + kFileEncoding + "\">");
+  // A new name for every load, so that a load still reading the copy before
+  // is never handed this one half-written.
+  const QString copy = copies_.filePath(QStringLiteral("%1.html").arg(++copied_));
+  QFile out(copy);
+  if (!out.open(QIODevice::WriteOnly) || out.write(page) != page.size()) return {};
+  out.close();
+  if (!lastCopy_.isEmpty()) QFile::remove(lastCopy_);
+  lastCopy_ = copy;
+  return copy;
 }
 
 }  // namespace lanye::platform

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QWebEngineView>
 
@@ -45,21 +46,21 @@ class TWebBrowser : public QWebEngineView {
   // nullptr until the first navigation.
   TWebDocument* Document();
 
-  // Files are served under this scheme, with their charset named: left to
-  // guess, the engine reads a short GBK page as UTF-8 or Latin-1.
-  static constexpr const char* kFileScheme = "lanye-file";
   static constexpr const char* kFileEncoding = "GBK";
-  // Must run before the Qt application object is made.
-  static void RegisterFileScheme();
 
  private:
   friend class TWebDocument;
-  class FileServer;
   void ShowDocument();
+  // A private copy of the file that names its charset: left to guess, the
+  // engine reads a short GBK page as UTF-8 or Latin-1. Empty when the file
+  // cannot be read.
+  QString CopyWithCharset(const QString& path);
 
   QWebEngineProfile* profile_;
   QWebEnginePage* page_;
-  FileServer* server_;
+  QTemporaryDir copies_;
+  QString lastCopy_;
+  quint64 copied_ = 0;
   TWebDocument document_;
   bool navigated_ = false;
   bool showPending_ = false;

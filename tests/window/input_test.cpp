@@ -26,11 +26,11 @@ using namespace lanye::platform;
 using lanye::ComposerState;
 using lanye::test::Find;
 
-// A failed check in a step ends the row there.
-#define AGREES(expected, step)              \
-  do {                                      \
-    Agrees(expected, step);                 \
-    if (QTest::currentTestFailed()) return; \
+// A failed check ends the phase there; the next phase still runs.
+#define AGREES(expected, step) \
+  do {                         \
+    Agrees(expected, step);    \
+    if (phaseFailed_) return;  \
   } while (false)
 
 namespace {
@@ -41,7 +41,6 @@ enum class When { kStart, kAfterAdd, kAfterCancel };
 }  // namespace
 
 Q_DECLARE_METATYPE(Kind)
-Q_DECLARE_METATYPE(When)
 
 namespace {
 
@@ -52,22 +51,23 @@ struct Input {
   const char* add;
   const char* cancel;
   std::string ComposerState::*field;
-  const char* brought;  // what a paste or a drop brings
+  const char* brought;   // what a paste or a drop brings
+  const char* typed;     // typed key by key (ASCII) where a cut or a delete needs text
+  const char* composed;  // what an input method commits
 };
 
 const Input kInputs[] = {
-    {"edt2", 2, "rzrdgrp02", "btn1", "btn4", &ComposerState::edt2, "#12AB34"},
-    {"edtname02", 2, "rzrdgrp02", "btn1", "btn4", &ComposerState::edtname02, "新品上市"},
-    {"edtyouhuiquancolor", 9, "rzrdgrp09", "btn21", "btn22", &ComposerState::edtyouhuiquancolor, "#0C6"},
-    {"edt10", 10, nullptr, "btn23", "btn24", &ComposerState::edt10, "页脚 说明"},
+    {"edt2", 2, "rzrdgrp02", "btn1", "btn4", &ComposerState::edt2, "#12AB34", "#56", "红色"},
+    {"edtname02", 2, "rzrdgrp02", "btn1", "btn4", &ComposerState::edtname02, "新品上市", "56", "输入法"},
+    {"edtyouhuiquancolor", 9, "rzrdgrp09", "btn21", "btn22", &ComposerState::edtyouhuiquancolor, "#0C6",
+     "#56", "红色"},
+    {"edt10", 10, nullptr, "btn23", "btn24", &ComposerState::edt10, "页脚 说明", "56", "输入法"},
     {"mmo10", 10, nullptr, "btn23", "btn24", &ComposerState::mmo10,
-     "<p>粘贴的代码</p>\r\n<div style=\"color:#F30\">第二行 笑 €</div>"},
-    {"cbb1", 1, "rzrdgrp01", "btn2", "btn3", &ComposerState::cbb1, "250"},
-    {"edt6", 1, "rzrdgrp01", "btn2", "btn3", &ComposerState::edt6, "420"},
+     "<p>粘贴的代码</p>\r\n<div style=\"color:#F30\">第二行 笑 €</div>", "<b>56</b>", "输入法"},
+    // Whole numbers, so that the related-sales style of an add generates.
+    {"cbb1", 1, "rzrdgrp01", "btn2", "btn3", &ComposerState::cbb1, "250", "56", "12"},
+    {"edt6", 1, "rzrdgrp01", "btn2", "btn3", &ComposerState::edt6, "420", "56", "12"},
 };
-
-// Typed into the empty custom code before a cut or a delete, which need text.
-const char kTyped[] = "<b>56</b>";
 
 const Input& InputNamed(const QString& name) {
   for (const Input& i : kInputs) {
@@ -119,6 +119,7 @@ class InputTest : public QObject {
   QWidget* Panel(int n) { return Find(f_.get(), QByteArray("rzpnlcan" + QByteArray::number(n)).constData()); }
 
   bool IsMemo() const { return in_->field == &ComposerState::mmo10; }
+  bool IsCustom() const { return in_->module == 10; }
   QWidget* Control() { return Find(f_.get(), in_->name); }
   // Where the pointer clicks and drops: the text area itself.
   QWidget* Surface() {
@@ -154,18 +155,21 @@ class InputTest : public QObject {
   // After every single change: the state holds what the control shows, and
   // the control shows what the change should have made of it.
   void Agrees(const QString& expected, const char* step) {
+    phaseFailed_ = true;  // until every check below has passed
+    const QString where = QStringLiteral("%1, %2").arg(phase_, step);
     QVERIFY2(Shown() == expected,
-             qPrintable(QStringLiteral("%1: shown \"%2\", meant \"%3\"").arg(step, Shown(), expected)));
+             qPrintable(QStringLiteral("%1: shown \"%2\", meant \"%3\"").arg(where, Shown(), expected)));
     QVERIFY2(Stored() == Shown(),
-             qPrintable(QStringLiteral("%1: state \"%2\", shown \"%3\"").arg(step, Stored(), Shown())));
+             qPrintable(QStringLiteral("%1: state \"%2\", shown \"%3\"").arg(where, Stored(), Shown())));
     if (in_->module == 1) QCOMPARE(f_->State().rzrdgrp01, -1);
+    phaseFailed_ = false;
   }
 
   void TypeSomeCode() {
     ClickInto();
     ToEnd();
     QString expected = Shown();
-    for (const char ch : std::string(kTyped)) {
+    for (const char ch : std::string(in_->typed)) {
       QTest::keyClick(Focused(), ch);
       expected += QLatin1Char(ch);
       AGREES(expected, "typed");
@@ -252,9 +256,9 @@ class InputTest : public QObject {
         QApplication::sendEvent(Focused(), &compose);
         AGREES(before, "composing");
         QInputMethodEvent commit;
-        commit.setCommitString(QStringLiteral("输入法"));
+        commit.setCommitString(QString::fromUtf8(in_->composed));
         QApplication::sendEvent(Focused(), &commit);
-        AGREES(before + QStringLiteral("输入法"), "commit");
+        AGREES(before + QString::fromUtf8(in_->composed), "commit");
         break;
       }
       case Kind::kDrop:
@@ -262,6 +266,66 @@ class InputTest : public QObject {
         AGREES(before + brought, "drop");
         break;
     }
+  }
+
+  // The custom code of every item added so far, as the box showed it.
+  QStringList added_;
+  const char* phase_ = "";
+  bool phaseFailed_ = false;
+
+  void Phase(Kind kind, When when) {
+    phase_ = when == When::kStart ? "at start" : when == When::kAfterAdd ? "after add" : "after cancel";
+    phaseFailed_ = false;
+    ClickTile(in_->module);  // the tile of an open panel changes nothing
+    QVERIFY(Control()->isVisible());
+    const bool needsText = kind == Kind::kCut || kind == Kind::kDelete;
+    if (when == When::kStart) {
+      if (needsText && Shown().isEmpty()) return;  // nothing to cut or delete yet
+    } else {
+      if (needsText && Shown().isEmpty()) {
+        TypeSomeCode();
+        if (phaseFailed_) return;
+      }
+      const QString kept = Shown();
+      if (when == When::kAfterAdd) {
+        if (in_->group) {
+          TRzRadioGroup* group = Find<TRzRadioGroup>(f_.get(), in_->group);
+          QTest::mouseClick(group->Button(0), Qt::LeftButton);
+          QCOMPARE(group->itemIndex(), 0);
+        }
+        if (IsCustom()) added_ << CrLfLines(f_->mmo10);
+        Click(Find(f_.get(), in_->add));
+      } else {
+        Click(Find(f_.get(), in_->cancel));
+      }
+      QVERIFY(!Panel(in_->module)->isVisible());
+      ClickTile(in_->module);
+      QVERIFY(Control()->isVisible());
+      // The window wrote its controls; they show what they showed.
+      QVERIFY2(Shown() == kept,
+               qPrintable(QStringLiteral("%1: shown \"%2\", was \"%3\"").arg(phase_, Shown(), kept)));
+      AGREES(Shown(), "reopened");
+    }
+
+    Change(kind);
+    if (phaseFailed_) return;
+
+    if (IsCustom()) {
+      // Added and previewed, the text arrives whole.
+      const QString shown = Shown();
+      const QString code = CrLfLines(f_->mmo10);
+      added_ << code;
+      Click(f_->btn23);
+      QCOMPARE(Shown(), shown);  // the add keeps the box as it was
+      QCOMPARE(f_->lstlei->items().last(), QStringLiteral("  自定义-") + f_->edt10->text());
+      QCOMPARE(QString::fromStdString(f_->State().lstdaima.back()), code);
+      Click(f_->btn5);
+      QString page;
+      for (const QString& c : added_) page += c + QLatin1String("\r\n");
+      QCOMPARE(ReadFile(QStringLiteral("内容.html")), Gbk(page));
+    }
+    const std::vector<DialogHook::Shown>& boxes = DialogHook::ShownSoFar();
+    QVERIFY2(boxes.empty(), qPrintable(boxes.empty() ? QString() : boxes.front().text));
   }
 
  private slots:
@@ -280,13 +344,14 @@ class InputTest : public QObject {
     f_.reset();
     DialogHook::Clear();
     folder_.reset();
+    DialogHook::SetAutoAnswer(false);
     in_ = nullptr;
+    added_.clear();
   }
 
   void firstChangeReachesTheState_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<Kind>("kind");
-    QTest::addColumn<When>("when");
     const std::pair<Kind, const char*> kinds[] = {
         {Kind::kPaste, "paste"},
         {Kind::kKey, "key"},
@@ -297,75 +362,24 @@ class InputTest : public QObject {
         {Kind::kInputMethod, "input method"},
         {Kind::kDrop, "drop"},
     };
-    const std::pair<When, const char*> whens[] = {
-        {When::kStart, "at start"}, {When::kAfterAdd, "after add"}, {When::kAfterCancel, "after cancel"}};
     for (const Input& in : kInputs) {
-      const bool memo = in.field == &ComposerState::mmo10;
       for (const auto& [kind, kindName] : kinds) {
-        if (kind == Kind::kLineBreak && !memo) continue;  // a line edit has one line
-        for (const auto& [when, whenName] : whens) {
-          // The custom code is empty at start: nothing to cut or delete.
-          if (memo && when == When::kStart && (kind == Kind::kCut || kind == Kind::kDelete)) continue;
-          QTest::addRow("%s %s %s", in.name, kindName, whenName)
-              << QString::fromLatin1(in.name) << kind << when;
-        }
+        // A line edit has one line.
+        if (kind == Kind::kLineBreak && in.field != &ComposerState::mmo10) continue;
+        QTest::addRow("%s %s", in.name, kindName) << QString::fromLatin1(in.name) << kind;
       }
     }
   }
 
+  // One window, the change made first at start, then after an add, then
+  // after a cancel; each phase reports its own failure.
   void firstChangeReachesTheState() {
     QFETCH(QString, input);
     QFETCH(Kind, kind);
-    QFETCH(When, when);
     in_ = &InputNamed(input);
-    const bool custom = in_->module == 10;
-    QStringList added;  // the custom code of every item, as the box showed it
-    ClickTile(in_->module);
-    QVERIFY(Control()->isVisible());
-    AGREES(Shown(), "start");
-
-    if (when != When::kStart) {
-      if (Shown().isEmpty() && (kind == Kind::kCut || kind == Kind::kDelete)) {
-        TypeSomeCode();
-        if (QTest::currentTestFailed()) return;
-      }
-      const QString kept = Shown();
-      if (when == When::kAfterAdd) {
-        if (in_->group) {
-          QTest::mouseClick(Find<TRzRadioGroup>(f_.get(), in_->group)->Button(0), Qt::LeftButton);
-          QCOMPARE(Find<TRzRadioGroup>(f_.get(), in_->group)->itemIndex(), 0);
-        }
-        if (custom) added << CrLfLines(f_->mmo10);
-        Click(Find(f_.get(), in_->add));
-      } else {
-        Click(Find(f_.get(), in_->cancel));
-      }
-      QVERIFY(DialogHook::ShownSoFar().empty());
-      QVERIFY(!Panel(in_->module)->isVisible());
-      ClickTile(in_->module);
-      QVERIFY(Control()->isVisible());
-      // The window wrote its controls; they show what they showed.
-      QCOMPARE(Shown(), kept);
-      AGREES(Shown(), "reopened");
-    }
-
-    Change(kind);
-    if (QTest::currentTestFailed()) return;
-
-    if (custom) {
-      // Added and previewed, the text arrives whole.
-      const QString shown = Shown();
-      const QString code = CrLfLines(f_->mmo10);
-      added << code;
-      Click(f_->btn23);
-      QCOMPARE(Shown(), shown);  // the add keeps the box as it was
-      QCOMPARE(f_->lstlei->items().last(), QStringLiteral("  自定义-") + f_->edt10->text());
-      QCOMPARE(QString::fromStdString(f_->State().lstdaima.back()), code);
-      Click(f_->btn5);
-      QString page;
-      for (const QString& c : added) page += c + QLatin1String("\r\n");
-      QCOMPARE(ReadFile(QStringLiteral("内容.html")), Gbk(page));
-    }
+    // A box the row does not expect must not stop the run; it is checked.
+    DialogHook::SetAutoAnswer(true);
+    for (const When when : {When::kStart, When::kAfterAdd, When::kAfterCancel}) Phase(kind, when);
   }
 
   // As a seller met it: a fresh window, "自定义", one paste of code into the

@@ -259,6 +259,9 @@ class WebBrowserTest : public QObject {
     // 特价 is CC D8 BC DB, € the single byte 80: Latin-1 would read "ÌØ¼Û€".
     QTest::newRow("Latin-1 look, euro, reference")
         << IconvGbk(QStringLiteral("<p>特价€99 &#128512; 包邮</p>"));
+    // A page of its own: the charset goes after its doctype.
+    QTest::newRow("doctype first") << IconvGbk(QStringLiteral("<!DOCTYPE html>\n<p>笑</p>"));
+    QTest::newRow("names another charset") << IconvGbk(QStringLiteral("<meta charset=\"utf-8\"><p>笑</p>"));
     QTest::newRow("size chart")
         << IconvGbk(QString::fromUtf8([] {
              QFile f(QStringLiteral(LANYE_TEMPLATES_DIR "/lblmorenchima.html"));
