@@ -1,5 +1,6 @@
 #include "listbox.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
@@ -89,6 +90,31 @@ QStringList TListBox::items() const {
   QStringList out;
   for (int i = 0; i < count(); ++i) out << item(i)->text();
   return out;
+}
+
+void TListBox::doItemsLayout() {
+  if (Unseen()) {
+    layoutPending_ = true;
+    return;
+  }
+  layoutPending_ = false;
+  QListWidget::doItemsLayout();
+}
+
+void TListBox::LayOutIfPending() {
+  if (!layoutPending_) return;
+  layoutPending_ = false;
+  QListWidget::doItemsLayout();
+}
+
+bool TListBox::event(QEvent* e) {
+  if (e->type() == QEvent::Show || e->type() == QEvent::FocusIn) LayOutIfPending();
+  return QListWidget::event(e);
+}
+
+bool TListBox::viewportEvent(QEvent* e) {
+  if (e->type() == QEvent::Paint) LayOutIfPending();
+  return QListWidget::viewportEvent(e);
 }
 
 void TListBox::AddRow(const QString& text) { addItem(text); }

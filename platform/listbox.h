@@ -30,8 +30,21 @@ class TListBox : public QListWidget {
   void DeleteRow(int row);
   void Clear() { clear(); }
 
+  // While it cannot be seen (hidden, or covered by opaque controls, as the
+  // item code list is) the list lays its rows out only when it is shown,
+  // painted or focused: laying out is a pass over every row.
+  void doItemsLayout() override;
+
+ protected:
+  bool event(QEvent* e) override;
+  bool viewportEvent(QEvent* e) override;
+
  private:
+  bool Unseen() const { return !isVisible() || viewport()->visibleRegion().isEmpty(); }
+  void LayOutIfPending();
+
   int itemHeight_ = 13;
+  bool layoutPending_ = false;
 };
 
 }  // namespace lanye::platform

@@ -36,7 +36,7 @@ void TMemo::setText(const QString& text) {
   exact_ = text;
   exactValid_ = true;
   documentStale_ = true;
-  if (isVisible() && !visibleRegion().isEmpty()) {
+  if (isVisible() && !viewport()->visibleRegion().isEmpty()) {
     FillDocument();
   } else {
     emit changed();
