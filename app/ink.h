@@ -17,8 +17,10 @@ inline bool ShowsInk(const QImage& picture) {
     const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
     for (int x = 0; x < img.width(); ++x) {
       const int g = qGray(row[x]);
-      if (g > 245) ++white;
-      else if (g < 110) ++dark;
+      if (g > 245)
+        ++white;
+      else if (g < 110)
+        ++dark;
     }
   }
   const qint64 all = qint64(img.width()) * img.height();

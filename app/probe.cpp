@@ -82,8 +82,7 @@ void Install() {
       const bool box = s.kind == platform::DialogHook::Shown::kMessageBox;
       Log(QStringLiteral("%1\t%2\t%3\t%4")
               .arg(box ? QStringLiteral("box") : QStringLiteral("colour"), s.caption, s.text,
-                   s.icon == platform::MsgIcon::Stop ? QStringLiteral("stop")
-                                                     : QStringLiteral("none")));
+                   s.icon == platform::MsgIcon::Stop ? QStringLiteral("stop") : QStringLiteral("none")));
     });
   }
   qApp->installEventFilter(new WindowWatch(qApp));

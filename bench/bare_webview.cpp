@@ -3,10 +3,10 @@
 // the offscreen platform, where it cannot, the view says "painted" itself
 // once the hint is drawn, as the program's probe build does.
 
+#include <unistd.h>
 #include <QApplication>
 #include <QTimer>
 #include <QWebEngineView>
-#include <unistd.h>
 
 #include <cstdio>
 

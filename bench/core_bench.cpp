@@ -73,8 +73,7 @@ BENCHMARK(BM_PreviewPage1000Items)->Unit(benchmark::kMillisecond);
 // written again, one system call each on a buffer that is already there.
 void WriteAll(const char* name, const std::string& bytes) {
   const int fd = ::open(name, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
-    std::abort();
+  if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
   ::close(fd);
 }
 
@@ -84,8 +83,7 @@ void BM_FloorWriteReadWrite(benchmark::State& st) {
   for (auto _ : st) {
     WriteAll("floor.txt", bytes);
     const int fd = ::open("floor.txt", O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || ::read(fd, back.data(), back.size()) != static_cast<ssize_t>(back.size()))
-      std::abort();
+    if (fd < 0 || ::read(fd, back.data(), back.size()) != static_cast<ssize_t>(back.size())) std::abort();
     ::close(fd);
     WriteAll("floor.html", back);
     benchmark::DoNotOptimize(back.data());
@@ -139,14 +137,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::printf("\nRatios (limit in brackets):\n");
     for (int style = 0; style < 4; ++style) {
       const std::string n = std::to_string(style);
-      Print("related sales style " + n + " / plain copy of its output",
-            "BM_RelatedSales/" + n, "BM_CopyOfRelatedSalesOutput/" + n, 20);
+      Print("related sales style " + n + " / plain copy of its output", "BM_RelatedSales/" + n,
+            "BM_CopyOfRelatedSalesOutput/" + n, 20);
     }
     Print("PreviewPage of 1000 x 3 KB / raw write, read, write", "BM_PreviewPage1000Items",
           "BM_FloorWriteReadWrite", 3);
     // "About 100 times": linear growth, give or take the caches.
-    Print("100,000 adds / 1,000 adds", "BM_Adds/100000/min_time:0.500",
-          "BM_Adds/1000/min_time:0.500", 130);
+    Print("100,000 adds / 1,000 adds", "BM_Adds/100000/min_time:0.500", "BM_Adds/1000/min_time:0.500", 130);
     Print("move, delete, clear on 100,000 items / on 1,000", "BM_MoveDeleteClear/100000",
           "BM_MoveDeleteClear/1000", 200);
   }
@@ -157,8 +154,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     auto ib = times_.find(b);
     if (ia == times_.end() || ib == times_.end() || ib->second <= 0) return;
     const double ratio = ia->second / ib->second;
-    std::printf("  %-58s %8.2f  [%g] %s\n", what.c_str(), ratio, limit,
-                ratio <= limit ? "ok" : "OVER");
+    std::printf("  %-58s %8.2f  [%g] %s\n", what.c_str(), ratio, limit, ratio <= limit ? "ok" : "OVER");
   }
   std::map<std::string, double> times_;
 };

@@ -22,8 +22,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -182,8 +182,8 @@ Window WindowOf(Display* d, pid_t pid, Rect need) {
     int format = 0;
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(d, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &items, &after, &data) != Success) {
+    if (XGetWindowProperty(d, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
+                           &data) != Success) {
       continue;
     }
     const bool ours = data && items == 1 && format == 32 &&
@@ -217,7 +217,8 @@ bool ShowsHint(Display* d, Window window, Rect view) {
 double TimeToHintOnScreen(Display* d, const std::string& display, const char* program, Rect view) {
   const auto start = Clock::now();
   const pid_t pid =
-      Spawn(program, {}, Environment({"QT_QPA_PLATFORM", "DISPLAY"}, {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display}), -1);
+      Spawn(program, {},
+            Environment({"QT_QPA_PLATFORM", "DISPLAY"}, {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display}), -1);
   if (pid == 0) return -1;
   runningChild = pid;
   double ms = -1;
@@ -243,10 +244,10 @@ pid_t StartXvfb(std::string* display) {
   int fd[2];
   if (::pipe(fd) != 0) return 0;  // the write end must reach Xvfb
   ::fcntl(fd[0], F_SETFD, FD_CLOEXEC);
-  const pid_t pid = Spawn("Xvfb",
-                          {"-displayfd", std::to_string(fd[1]), "-screen", "0", "1600x1000x24",
-                           "-nolisten", "tcp", "-noreset"},
-                          Environment({}, {}), -1);
+  const pid_t pid = Spawn(
+      "Xvfb",
+      {"-displayfd", std::to_string(fd[1]), "-screen", "0", "1600x1000x24", "-nolisten", "tcp", "-noreset"},
+      Environment({}, {}), -1);
   runningXvfb = pid;
   ::close(fd[1]);
   std::string got;
@@ -293,8 +294,7 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnInterrupt);
   std::signal(SIGHUP, OnInterrupt);
   // The programs may write into the working folder; give them an empty one.
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("lanye-startup-" + std::to_string(::getpid()));
+  const auto dir = std::filesystem::temp_directory_path() / ("lanye-startup-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::filesystem::current_path(dir);
 
@@ -336,8 +336,7 @@ int main(int argc, char** argv) {
 #endif
   if (!run) {
     run = [](bool program) {
-      return program ? TimeToPaintedLine(LANYE_PROBE_PATH, true)
-                     : TimeToPaintedLine(LANYE_BARE_PATH, false);
+      return program ? TimeToPaintedLine(LANYE_PROBE_PATH, true) : TimeToPaintedLine(LANYE_BARE_PATH, false);
     };
   }
   std::printf("measured on: %s\n", where.c_str());

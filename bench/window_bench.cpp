@@ -145,9 +145,7 @@ class Window {
   void ClickItem(const QString& group, int item) {
     QTest::mouseClick(Find<TRzRadioGroup>(group)->Button(item), Qt::LeftButton);
   }
-  bool IsOpen(int module) {
-    return Find(QStringLiteral("rzpnlcan%1").arg(module))->isVisible();
-  }
+  bool IsOpen(int module) { return Find(QStringLiteral("rzpnlcan%1").arg(module))->isVisible(); }
   void Open(int module) {
     if (!IsOpen(module)) Click(QStringLiteral("rzpnllei%1").arg(module));
     Settle();
@@ -377,8 +375,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     Print("extract of a 1000-item page / plain clipboard setText", "extract/1000 items previewed",
           "plain setText/1000 items previewed", 3);
     if (perByte_ >= 0) {
-      std::printf("  %-58s %8.2f  [%g] %s\n", "private memory growth per byte of project code",
-                  perByte_, 16.0, perByte_ <= 16 ? "ok" : "OVER");
+      std::printf("  %-58s %8.2f  [%g] %s\n", "private memory growth per byte of project code", perByte_,
+                  16.0, perByte_ <= 16 ? "ok" : "OVER");
     }
   }
 
@@ -393,8 +391,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       return;
     }
     const double ratio = ia / ib;
-    std::printf("  %-58s %8.2f  [%g] %s\n", what.c_str(), ratio, limit,
-                ratio <= limit ? "ok" : "OVER");
+    std::printf("  %-58s %8.2f  [%g] %s\n", what.c_str(), ratio, limit, ratio <= limit ? "ok" : "OVER");
   }
   // By name, with or without the run's suffixes.
   double Find(const std::string& name) const {

@@ -45,13 +45,13 @@ struct StackGeometry {
   };
 
   int spacerHeight = 0;
-  int columnHeight = 0;  // height of the column's visible area
+  int columnHeight = 0;       // height of the column's visible area
   std::vector<Panel> panels;  // option panel 1 first
 };
 
 struct StackItem {
-  int item;    // kSpacer or a module number
-  int top;     // content coordinates
+  int item;  // kSpacer or a module number
+  int top;   // content coordinates
   int height;
 
   bool operator==(const StackItem&) const = default;

@@ -2,8 +2,8 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -63,28 +63,28 @@ TFrmkerd::TFrmkerd(QWidget* parent) : TForm(parent) {
 
   using F = TFrmkerd;
   modules_ = {{
-      {rzpnllei1, rzpnlcan1, rzrdgrp01, btn2, btn3, edt01, &F::rzpnllei1Click,
-       &F::rzpnllei1MouseEnter, &F::rzpnllei1MouseLeave, &F::rzrdgrp01Click, &F::btn2Click, &F::btn3Click},
-      {rzpnllei2, rzpnlcan2, rzrdgrp02, btn1, btn4, edt02, &F::rzpnllei2Click,
-       &F::rzpnllei2MouseEnter, &F::rzpnllei2MouseLeave, &F::rzrdgrp02Click, &F::btn1Click, &F::btn4Click},
-      {rzpnllei3, rzpnlcan3, rzrdgrp03, btn9, btn10, edt03, &F::rzpnllei3Click,
-       &F::rzpnllei3MouseEnter, &F::rzpnllei3MouseLeave, &F::rzrdgrp03Click, &F::btn9Click, &F::btn10Click},
-      {rzpnllei4, rzpnlcan4, rzrdgrp04, btn11, btn12, edt04, &F::rzpnllei4Click,
-       &F::rzpnllei4MouseEnter, &F::rzpnllei4MouseLeave, &F::rzrdgrp04Click, &F::btn11Click, &F::btn12Click},
-      {rzpnllei5, rzpnlcan5, rzrdgrp05, btn13, btn14, edt05, &F::rzpnllei5Click,
-       &F::rzpnllei5MouseEnter, &F::rzpnllei5MouseLeave, &F::rzrdgrp05Click, &F::btn13Click, &F::btn14Click},
-      {rzpnllei6, rzpnlcan6, rzrdgrp06, btn15, btn16, edt06, &F::rzpnllei6Click,
-       &F::rzpnllei6MouseEnter, &F::rzpnllei6MouseLeave, &F::rzrdgrp06Click, &F::btn15Click, &F::btn16Click},
-      {rzpnllei7, rzpnlcan7, rzrdgrp07, btn17, btn18, edt07, &F::rzpnllei7Click,
-       &F::rzpnllei7MouseEnter, &F::rzpnllei7MouseLeave, &F::rzrdgrp07Click, &F::btn17Click, &F::btn18Click},
-      {rzpnllei8, rzpnlcan8, rzrdgrp08, btn19, btn20, edt08, &F::rzpnllei8Click,
-       &F::rzpnllei8MouseEnter, &F::rzpnllei8MouseLeave, &F::rzrdgrp08Click, &F::btn19Click, &F::btn20Click},
-      {rzpnllei9, rzpnlcan9, rzrdgrp09, btn21, btn22, edt09, &F::rzpnllei9Click,
-       &F::rzpnllei9MouseEnter, &F::rzpnllei9MouseLeave, &F::rzrdgrp09Click, &F::btn21Click, &F::btn22Click},
-      {rzpnllei10, rzpnlcan10, nullptr, btn23, btn24, nullptr, &F::rzpnllei10Click,
-       &F::rzpnllei10MouseEnter, &F::rzpnllei10MouseLeave, nullptr, &F::btn23Click, &F::btn24Click},
-      {rzpnllei11, rzpnlcan11, rzrdgrp11, btn25, btn26, edt11, &F::rzpnllei11Click,
-       &F::rzpnllei11MouseEnter, &F::rzpnllei11MouseLeave, &F::rzrdgrp11Click, &F::btn25Click, &F::btn26Click},
+      {rzpnllei1, rzpnlcan1, rzrdgrp01, btn2, btn3, edt01, &F::rzpnllei1Click, &F::rzpnllei1MouseEnter,
+       &F::rzpnllei1MouseLeave, &F::rzrdgrp01Click, &F::btn2Click, &F::btn3Click},
+      {rzpnllei2, rzpnlcan2, rzrdgrp02, btn1, btn4, edt02, &F::rzpnllei2Click, &F::rzpnllei2MouseEnter,
+       &F::rzpnllei2MouseLeave, &F::rzrdgrp02Click, &F::btn1Click, &F::btn4Click},
+      {rzpnllei3, rzpnlcan3, rzrdgrp03, btn9, btn10, edt03, &F::rzpnllei3Click, &F::rzpnllei3MouseEnter,
+       &F::rzpnllei3MouseLeave, &F::rzrdgrp03Click, &F::btn9Click, &F::btn10Click},
+      {rzpnllei4, rzpnlcan4, rzrdgrp04, btn11, btn12, edt04, &F::rzpnllei4Click, &F::rzpnllei4MouseEnter,
+       &F::rzpnllei4MouseLeave, &F::rzrdgrp04Click, &F::btn11Click, &F::btn12Click},
+      {rzpnllei5, rzpnlcan5, rzrdgrp05, btn13, btn14, edt05, &F::rzpnllei5Click, &F::rzpnllei5MouseEnter,
+       &F::rzpnllei5MouseLeave, &F::rzrdgrp05Click, &F::btn13Click, &F::btn14Click},
+      {rzpnllei6, rzpnlcan6, rzrdgrp06, btn15, btn16, edt06, &F::rzpnllei6Click, &F::rzpnllei6MouseEnter,
+       &F::rzpnllei6MouseLeave, &F::rzrdgrp06Click, &F::btn15Click, &F::btn16Click},
+      {rzpnllei7, rzpnlcan7, rzrdgrp07, btn17, btn18, edt07, &F::rzpnllei7Click, &F::rzpnllei7MouseEnter,
+       &F::rzpnllei7MouseLeave, &F::rzrdgrp07Click, &F::btn17Click, &F::btn18Click},
+      {rzpnllei8, rzpnlcan8, rzrdgrp08, btn19, btn20, edt08, &F::rzpnllei8Click, &F::rzpnllei8MouseEnter,
+       &F::rzpnllei8MouseLeave, &F::rzrdgrp08Click, &F::btn19Click, &F::btn20Click},
+      {rzpnllei9, rzpnlcan9, rzrdgrp09, btn21, btn22, edt09, &F::rzpnllei9Click, &F::rzpnllei9MouseEnter,
+       &F::rzpnllei9MouseLeave, &F::rzrdgrp09Click, &F::btn21Click, &F::btn22Click},
+      {rzpnllei10, rzpnlcan10, nullptr, btn23, btn24, nullptr, &F::rzpnllei10Click, &F::rzpnllei10MouseEnter,
+       &F::rzpnllei10MouseLeave, nullptr, &F::btn23Click, &F::btn24Click},
+      {rzpnllei11, rzpnlcan11, rzrdgrp11, btn25, btn26, edt11, &F::rzpnllei11Click, &F::rzpnllei11MouseEnter,
+       &F::rzpnllei11MouseLeave, &F::rzrdgrp11Click, &F::btn25Click, &F::btn26Click},
   }};
   // The hidden code fields hold whole modules, longer than an edit's default limit.
   for (ModuleControls& m : modules_) {
@@ -135,9 +135,7 @@ void TFrmkerd::FormClose() {
 
 // ---- Services to the core ----------------------------------------------------
 
-void TFrmkerd::Navigate(const std::string& target) {
-  wb1->Navigate(QString::fromStdString(target));
-}
+void TFrmkerd::Navigate(const std::string& target) { wb1->Navigate(QString::fromStdString(target)); }
 
 void TFrmkerd::DocumentWriteln(const std::string& text) {
   lanye::platform::TWebDocument* document = wb1->Document();
@@ -257,8 +255,8 @@ void TFrmkerd::edt6Change() { lanye::SetPictureHeight(state_, edt6->text().toStd
 
 void TFrmkerd::MoveClick(int direction) {
   const int selected = lstlei->itemIndex();
-  const bool moved = direction < 0 ? lanye::MoveItemUp(state_, selected)
-                                   : lanye::MoveItemDown(state_, selected);
+  const bool moved =
+      direction < 0 ? lanye::MoveItemUp(state_, selected) : lanye::MoveItemDown(state_, selected);
   if (!moved) return;
   ShowRow(selected);
   ShowRow(selected + direction);
@@ -393,8 +391,8 @@ void TFrmkerd::ShowFields() {
   cbb1->setEnabled(state_.cbb1Enabled);
   edt6->setEnabled(state_.edt6Enabled);
   // The colour pickers write these two; the other typed inputs only the user.
-  for (const auto& [edit, value] : {std::pair{edt2, &state_.edt2},
-                                    std::pair{edtyouhuiquancolor, &state_.edtyouhuiquancolor}}) {
+  for (const auto& [edit, value] :
+       {std::pair{edt2, &state_.edt2}, std::pair{edtyouhuiquancolor, &state_.edtyouhuiquancolor}}) {
     if (edit->text() != Q(*value)) edit->setText(Q(*value));
   }
 }

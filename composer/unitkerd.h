@@ -27,9 +27,7 @@
 // rewrites the two rows it swapped, a delete removes one, a clear empties
 // them; the buffer control mmo1 is compared and set only after the
 // operations that can change the buffer (a style choice, 预览).
-class TFrmkerd : public lanye::platform::TForm,
-                 public Ui::Frmkerd,
-                 public lanye::WindowServices {
+class TFrmkerd : public lanye::platform::TForm, public Ui::Frmkerd, public lanye::WindowServices {
   Q_OBJECT
 
  public:
@@ -186,8 +184,8 @@ class TFrmkerd : public lanye::platform::TForm,
   lanye::ComposerState state_;
   lanye::PanelStack stack_;
   std::array<ModuleControls, 11> modules_{};
-  bool syncing_ = false;        // the window itself is setting the controls
-  bool layingOut_ = false;      // the window itself is moving the scroll bar
+  bool syncing_ = false;    // the window itself is setting the controls
+  bool layingOut_ = false;  // the window itself is moving the scroll bar
 };
 
 // The main window, as the start-up creates it.

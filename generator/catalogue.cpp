@@ -28,9 +28,11 @@ constexpr StyleText Fixed(std::span<const std::string_view> pieces) { return {{}
 // The picture list's own texts: one row of picture and caption, and two
 // pictures side by side.
 constexpr std::string_view kOneRow[] = {
-    "<table  style=\"font-family:Microsoft YaHei; font-size:16px\" width=\"100%\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr><td height=\"100\"><img src=\"",
+    "<table  style=\"font-family:Microsoft YaHei; font-size:16px\" width=\"100%\" border=\"0\" "
+    "cellpadding=\"0\" cellspacing=\"0\"><tr><td height=\"100\"><img src=\"",
     sample::kPictureC,
-    "\" alt=\" 750-1.jpg\"/></td></tr><tr><td height=\"65\">【 钉扣设计 】隐藏的钉扣设计简单实用又不影响全衣美感，更能体现全衣的极简品质。！</td></tr></table>",
+    "\" alt=\" 750-1.jpg\"/></td></tr><tr><td height=\"65\">【 钉扣设计 "
+    "】隐藏的钉扣设计简单实用又不影响全衣美感，更能体现全衣的极简品质。！</td></tr></table>",
 };
 constexpr std::string_view kTwoPictures[] = {
     "<table width=\"100%\" border=\"0\"><tr><td align=\"left\"><img src=\"",
@@ -42,11 +44,14 @@ constexpr std::string_view kTwoPictures[] = {
 
 // The divider line: an empty full-width table of the chosen height.
 constexpr std::string_view kDivider10[] = {
-    "<table width=\"100%\" height=\"10\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr><td></td></tr></table>"};
+    "<table width=\"100%\" height=\"10\" border=\"0\" cellpadding=\"0\" "
+    "cellspacing=\"0\"><tr><td></td></tr></table>"};
 constexpr std::string_view kDivider20[] = {
-    "<table width=\"100%\" height=\"20\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr><td></td></tr></table>"};
+    "<table width=\"100%\" height=\"20\" border=\"0\" cellpadding=\"0\" "
+    "cellspacing=\"0\"><tr><td></td></tr></table>"};
 constexpr std::string_view kDivider30[] = {
-    "<table width=\"100%\" height=\"30\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr><td></td></tr></table>"};
+    "<table width=\"100%\" height=\"30\" border=\"0\" cellpadding=\"0\" "
+    "cellspacing=\"0\"><tr><td></td></tr></table>"};
 
 // Template modules: one text per style item, in item order.
 constexpr StyleText kTexts3[] = {Stored("lbl003"), Stored("lblcanshu2"), Stored("lblcanshu3")};
@@ -62,6 +67,8 @@ constexpr StyleText kTexts11[] = {Fixed(kDivider10), Fixed(kDivider20), Fixed(kD
 using S = ComposerState;
 
 // The last two flags: style preview, cancel clears the style choice.
+// One row per module.
+// clang-format off
 const ModuleEntry kCatalogue[kModuleCount] = {
     {1, "关联销售", "关联促销", true, "rzrdgrp01", kStyles1, &S::rzrdgrp01, &S::edt01, "edt01",
      {.build = &BuildRelatedSales, .prepare = &CheckRelatedSalesSizes}, true, true},
@@ -87,6 +94,7 @@ const ModuleEntry kCatalogue[kModuleCount] = {
     {11, "分割线", "分割线", true, "rzrdgrp11", kStyles11, &S::rzrdgrp11, &S::edt11, "edt11",
      {.texts = kTexts11}, false, false},
 };
+// clang-format on
 
 }  // namespace
 

@@ -12,7 +12,7 @@ namespace lanye {
 // The code of one style of a template module: a stored template text, or
 // fixed pieces joined with nothing between them.
 struct StyleText {
-  std::string_view templateName;             // empty: the pieces are the code
+  std::string_view templateName;  // empty: the pieces are the code
   std::span<const std::string_view> pieces;
   std::string Code() const;
 };
@@ -32,16 +32,16 @@ struct ModuleCode {
 };
 
 struct ModuleEntry {
-  int number;                      // 1 to 11, the suffix of its controls
+  int number;  // 1 to 11, the suffix of its controls
   std::string_view tileCaption;
-  std::string_view panelCaption;   // empty for modules 2 and 10
+  std::string_view panelCaption;  // empty for modules 2 and 10
   bool hasPanelCaption;
-  std::string_view styleGroup;     // "rzrdgrp01"..., empty for module 10
+  std::string_view styleGroup;  // "rzrdgrp01"..., empty for module 10
   std::span<const std::string_view> styles;
-  int ComposerState::*styleChoice;          // nullptr for module 10
-  std::string ComposerState::*codeField;    // nullptr for module 10
-  std::string_view codeFieldName;           // "edt01"..., empty for module 10
-  ModuleCode code;                          // empty for module 10
+  int ComposerState::*styleChoice;        // nullptr for module 10
+  std::string ComposerState::*codeField;  // nullptr for module 10
+  std::string_view codeFieldName;         // "edt01"..., empty for module 10
+  ModuleCode code;                        // empty for module 10
   bool stylePreview;
   bool cancelClearsChoice;  // the cancel button sets the style choice to -1
 

@@ -26,8 +26,6 @@ std::string ReplaceAll(std::string_view text, std::string_view pattern, std::str
 
 }  // namespace
 
-void RecolourCoupons(ComposerState& s) {
-  s.edt09 = ReplaceAll(s.edt09, kPattern, s.edtyouhuiquancolor);
-}
+void RecolourCoupons(ComposerState& s) { s.edt09 = ReplaceAll(s.edt09, kPattern, s.edtyouhuiquancolor); }
 
 }  // namespace lanye

@@ -65,8 +65,7 @@ class GbkTables {
         const char seq[2] = {static_cast<char>(lead), static_cast<char>(trail)};
         std::uint16_t cp = one(seq, 2);
         decode_[(lead - 0x81) * kTrails + (trail - 0x40)] = cp;
-        if (cp >= 0x80 && (*encode_)[cp] == 0)
-          (*encode_)[cp] = static_cast<std::uint16_t>(lead << 8 | trail);
+        if (cp >= 0x80 && (*encode_)[cp] == 0) (*encode_)[cp] = static_cast<std::uint16_t>(lead << 8 | trail);
       }
     }
     for (int b = 0x80; b <= 0xFF; ++b) {
@@ -93,11 +92,24 @@ inline std::size_t DecodeUtf8(const unsigned char* p, std::size_t n, std::uint32
   unsigned char c = p[0];
   std::size_t len;
   std::uint32_t min;
-  if (c < 0x80) { cp = c; return 1; }
-  if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; min = 0x80; }
-  else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; min = 0x800; }
-  else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; min = 0x10000; }
-  else return 0;
+  if (c < 0x80) {
+    cp = c;
+    return 1;
+  }
+  if ((c & 0xE0) == 0xC0) {
+    len = 2;
+    cp = c & 0x1F;
+    min = 0x80;
+  } else if ((c & 0xF0) == 0xE0) {
+    len = 3;
+    cp = c & 0x0F;
+    min = 0x800;
+  } else if ((c & 0xF8) == 0xF0) {
+    len = 4;
+    cp = c & 0x07;
+    min = 0x10000;
+  } else
+    return 0;
   if (n < len) return 0;
   for (std::size_t i = 1; i < len; ++i) {
     if ((p[i] & 0xC0) != 0x80) return 0;
@@ -129,8 +141,7 @@ inline const unsigned char* AsciiRunEnd(const unsigned char* p, const unsigned c
     std::memcpy(&v, p, 8);
     if (const std::uint64_t high = v & 0x8080808080808080u) {
       // Where the first byte in memory is the lowest, its bit tells which.
-      if constexpr (std::endian::native == std::endian::little)
-        return p + std::countr_zero(high) / 8;
+      if constexpr (std::endian::native == std::endian::little) return p + std::countr_zero(high) / 8;
       break;
     }
     p += 8;
@@ -150,9 +161,7 @@ inline bool CopyAsciiRun(const unsigned char*& p, const unsigned char* end, char
   return true;
 }
 
-const unsigned char* Bytes(std::string_view s) {
-  return reinterpret_cast<const unsigned char*>(s.data());
-}
+const unsigned char* Bytes(std::string_view s) { return reinterpret_cast<const unsigned char*>(s.data()); }
 
 // Both conversions write through a pointer into a string made large enough
 // beforehand and cut to size at the end: page-sized texts pass in one go.

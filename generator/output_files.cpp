@@ -102,9 +102,7 @@ std::string ExpandFileName(const std::string& name) {
 
 std::string PreviewTarget() { return ExpandFileName(kContentHtml); }
 
-void SaveTextFile(const std::string& name, std::string_view utf8) {
-  SaveGbkFile(name, Utf8ToGbk(utf8));
-}
+void SaveTextFile(const std::string& name, std::string_view utf8) { SaveGbkFile(name, Utf8ToGbk(utf8)); }
 
 void SaveGbkFile(const std::string& name, std::string_view gbk) {
   Fd f(::open(name.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));

@@ -47,16 +47,14 @@ constexpr std::string_view kPrice =
 std::string FirstPricedBlock(std::string_view w, std::string_view h, std::string_view h55) {
   return Join({"<div style=\"width:", w, "px;height:", h55,
                "px; float:left; overflow:hidden; margin-bottom:10px;\"><a href=\"#\" target=\"_blank\">",
-               "<img src=\"", kPicA, "\" width = \"", w, "\" height = \"", h,
-               "\" style=\"border:none\" />", "</a>", kPricePart, kTitleLine, kPriceLine, kPrice,
-               "</div></div>"});
+               "<img src=\"", kPicA, "\" width = \"", w, "\" height = \"", h, "\" style=\"border:none\" />",
+               "</a>", kPricePart, kTitleLine, kPriceLine, kPrice, "</div></div>"});
 }
 
 std::string FirstPictureBlock(std::string_view w, std::string_view h) {
-  return Join({"<div style=\"width:", w, "px;height:", h,
-               "px; float:left; overflow:hidden; margin-bottom:10px;\">",
-               "<a href=\"#\" target=\"_blank\"><img style=\"border:none\" src=\"", kPicA, "\"  />",
-               "</a></div>"});
+  return Join(
+      {"<div style=\"width:", w, "px;height:", h, "px; float:left; overflow:hidden; margin-bottom:10px;\">",
+       "<a href=\"#\" target=\"_blank\"><img style=\"border:none\" src=\"", kPicA, "\"  />", "</a></div>"});
 }
 
 // The mosaic's parts, appended one after another into its one buffer.
@@ -119,7 +117,8 @@ std::int32_t WrapAdd(std::int32_t a, std::int32_t b) {
 
 std::string BuildPricedBlock(const std::string& width, const std::string& height) {
   return Join({"<div style=\"width:", width, "px;height:", HeightPlus55(height),
-               "px; float:left; overflow:hidden; margin-bottom:10px;margin-left:10px;\"><a href=\"#\" target=\"_blank\">",
+               "px; float:left; overflow:hidden; margin-bottom:10px;margin-left:10px;\"><a href=\"#\" "
+               "target=\"_blank\">",
                "<img src=\"", kPicA, "\"  width = \"", width, "\" height = \"", height,
                "\"  style=\"border:none\"  />", "</a>", kPricePart, kTitleLine, kPriceLine, kPrice,
                "</div></div>"});
@@ -133,12 +132,13 @@ std::string BuildPictureBlock(const std::string& height, const std::string& widt
 }
 
 std::string BuildQuarterBlock() {
-  return Join({"<div style=\"width:25%;height:265px; float:left; overflow:hidden; margin-bottom:10px; font-family:Microsoft YaHei; text-align:center\">",
-               "<div style=\"font-size:18px;height:30px; color:#000; margin-top:15px;\">自定义标题信息</div>",
-               "<div style=\"font-size:14px;height:25px; color:#666\">自定义副标题</div>",
-               "<a style=\"text-decoration:none\" href=\"#\" target=\"_blank\">",
-               "<img style=\"border:none\" src=\"", sample::kPictureB, "\" alt=\" 190.jpg\"/>",
-               "</a></div>"});
+  return Join(
+      {"<div style=\"width:25%;height:265px; float:left; overflow:hidden; margin-bottom:10px; "
+       "font-family:Microsoft YaHei; text-align:center\">",
+       "<div style=\"font-size:18px;height:30px; color:#000; margin-top:15px;\">自定义标题信息</div>",
+       "<div style=\"font-size:14px;height:25px; color:#666\">自定义副标题</div>",
+       "<a style=\"text-decoration:none\" href=\"#\" target=\"_blank\">", "<img style=\"border:none\" src=\"",
+       sample::kPictureB, "\" alt=\" 190.jpg\"/>", "</a></div>"});
 }
 
 std::string BuildMosaic(const std::string& cellWidth, const std::string& cellHeight,
@@ -199,10 +199,8 @@ std::string BuildRelatedSales(const ComposerState& s, int style) {
       startRow(BuildQuarterBlock());
       for (int k = 0; k < 3; ++k) out += BuildQuarterBlock();
       return out;
-    case 3:
-      return BuildMosaic(w, w, LargeSide(w));
-    default:
-      throw std::out_of_range("no related-sales style " + std::to_string(style));
+    case 3: return BuildMosaic(w, w, LargeSide(w));
+    default: throw std::out_of_range("no related-sales style " + std::to_string(style));
   }
 }
 

@@ -14,9 +14,7 @@ std::function<void(const DialogHook::Shown&)> DialogHook::observer_;
 void DialogHook::AnswerMessageBox(int count) { boxAnswers_ += count; }
 void DialogHook::AnswerColorDialog(bool ok, TColor chosen) { colorAnswers_.push_back({ok, chosen}); }
 void DialogHook::SetAutoAnswer(bool on) { auto_ = on; }
-void DialogHook::SetObserver(std::function<void(const Shown&)> observer) {
-  observer_ = std::move(observer);
-}
+void DialogHook::SetObserver(std::function<void(const Shown&)> observer) { observer_ = std::move(observer); }
 const std::vector<DialogHook::Shown>& DialogHook::ShownSoFar() { return shown_; }
 void DialogHook::Clear() {
   boxAnswers_ = 0;
@@ -53,12 +51,11 @@ bool DialogHook::TakeColorDialog(const Shown& what, bool* ok, TColor* chosen) {
 
 void MessageBox(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon,
                 bool applicationModal) {
-  DialogHook::Shown what{DialogHook::Shown::kMessageBox, text, caption, icon, owner,
-                         applicationModal, 0};
+  DialogHook::Shown what{DialogHook::Shown::kMessageBox, text, caption, icon, owner, applicationModal, 0};
   if (DialogHook::TakeMessageBox(what)) return;
 
-  QMessageBox box(icon == MsgIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, caption,
-                  text, QMessageBox::Ok, owner);
+  QMessageBox box(icon == MsgIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text,
+                  QMessageBox::Ok, owner);
   // Plain text: a message may quote what the user typed, markup included.
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(applicationModal || !owner ? Qt::ApplicationModal : Qt::WindowModal);
@@ -75,8 +72,8 @@ TColor FromQColor(const QColor& c) {
 TColorDialog::TColorDialog(QWidget* owner) : QObject(owner), owner_(owner) {}
 
 bool TColorDialog::Execute() {
-  DialogHook::Shown what{DialogHook::Shown::kColorDialog, {}, {}, MsgIcon::None, owner_.data(),
-                         false, color_};
+  DialogHook::Shown what{
+      DialogHook::Shown::kColorDialog, {}, {}, MsgIcon::None, owner_.data(), false, color_};
   bool ok = false;
   TColor chosen = color_;
   if (!DialogHook::TakeColorDialog(what, &ok, &chosen)) {

@@ -45,8 +45,8 @@ bool Decode(const unsigned char* data, unsigned long size, QImage* out, ErrorMan
   *out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
                 QImage::Format_RGB888);
   if (out->isNull()) {
-    std::snprintf(err.message, sizeof err.message, "Out of memory for a %ux%u picture",
-                  info.output_width, info.output_height);
+    std::snprintf(err.message, sizeof err.message, "Out of memory for a %ux%u picture", info.output_width,
+                  info.output_height);
     jpeg_destroy_decompress(&info);
     return false;
   }

@@ -42,8 +42,7 @@ class RowDelegate : public QStyledItemDelegate {
   // A row's text drawn once and kept: every change of the project panel's
   // size repaints all visible rows, and laying out and drawing Chinese text
   // with fallback fonts costs far more than copying a picture of it.
-  static QPixmap Label(const QString& text, const QFont& font, const QColor& ink, int height,
-                       qreal ratio) {
+  static QPixmap Label(const QString& text, const QFont& font, const QColor& ink, int height, qreal ratio) {
     // A row shows one line of some forty characters; the item code list
     // holds whole modules.
     constexpr qsizetype kShown = 512;

@@ -107,11 +107,8 @@ bool TRzRadioGroup::event(QEvent* e) {
     case QEvent::FontChange:
     case QEvent::StyleChange:
     case QEvent::LayoutRequest:
-    case QEvent::Polish:
-      Arrange();
-      break;
-    default:
-      break;
+    case QEvent::Polish: Arrange(); break;
+    default: break;
   }
   return done;
 }

@@ -88,22 +88,22 @@ TSkinData::~TSkinData() {
 
 QStringList TSkinData::DefaultSkin3rd() {
   return {
-      QStringLiteral("TRzButton=button"),         QStringLiteral("TRzBitBtn=button"),
-      QStringLiteral("TRzToolButton=speedbutton"), QStringLiteral("TRzCheckBox=checkbox"),
+      QStringLiteral("TRzButton=button"),           QStringLiteral("TRzBitBtn=button"),
+      QStringLiteral("TRzToolButton=speedbutton"),  QStringLiteral("TRzCheckBox=checkbox"),
       QStringLiteral("TRzRadioButton=radiobutton"), QStringLiteral("TRzRadioGroup=Radiogroup"),
-      QStringLiteral("TRzCheckGroup=Radiogroup"),  QStringLiteral("TRzComboBox=combo"),
-      QStringLiteral("TRzSpinEdit=spin"),          QStringLiteral("TRzProgressBar=progress"),
-      QStringLiteral("TRzTrackBar=trackbar"),      QStringLiteral("TRzStatusBar=statusbar"),
+      QStringLiteral("TRzCheckGroup=Radiogroup"),   QStringLiteral("TRzComboBox=combo"),
+      QStringLiteral("TRzSpinEdit=spin"),           QStringLiteral("TRzProgressBar=progress"),
+      QStringLiteral("TRzTrackBar=trackbar"),       QStringLiteral("TRzStatusBar=statusbar"),
       QStringLiteral("TRzToolbar=toolbar"),
   };
 }
 
 QSet<TSkinControl> TSkinData::DefaultSkinControls() {
   using C = TSkinControl;
-  return {C::xcMainMenu, C::xcPopupMenu,   C::xcToolbar,  C::xcControlbar, C::xcCombo,
-          C::xcCheckBox, C::xcRadioButton, C::xcProgress, C::xcScrollbar,  C::xcEdit,
-          C::xcButton,   C::xcBitBtn,      C::xcSpeedButton, C::xcSpin,    C::xcPanel,
-          C::xcGroupBox, C::xcStatusBar,   C::xcTab,      C::xcTrackBar,   C::xcSystemMenu};
+  return {C::xcMainMenu, C::xcPopupMenu,   C::xcToolbar,     C::xcControlbar, C::xcCombo,
+          C::xcCheckBox, C::xcRadioButton, C::xcProgress,    C::xcScrollbar,  C::xcEdit,
+          C::xcButton,   C::xcBitBtn,      C::xcSpeedButton, C::xcSpin,       C::xcPanel,
+          C::xcGroupBox, C::xcStatusBar,   C::xcTab,         C::xcTrackBar,   C::xcSystemMenu};
 }
 
 QSet<TSkinOption> TSkinData::DefaultOptions() {

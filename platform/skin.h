@@ -24,9 +24,28 @@ enum class TSkinFormType {
 };
 
 enum class TSkinControl {
-  xcMainMenu, xcPopupMenu, xcToolbar, xcControlbar, xcCombo, xcCheckBox, xcRadioButton,
-  xcProgress, xcScrollbar, xcEdit, xcButton, xcBitBtn, xcSpeedButton, xcSpin, xcPanel,
-  xcGroupBox, xcStatusBar, xcTab, xcTrackBar, xcSystemMenu, xcMenuItem, xcFastReport,
+  xcMainMenu,
+  xcPopupMenu,
+  xcToolbar,
+  xcControlbar,
+  xcCombo,
+  xcCheckBox,
+  xcRadioButton,
+  xcProgress,
+  xcScrollbar,
+  xcEdit,
+  xcButton,
+  xcBitBtn,
+  xcSpeedButton,
+  xcSpin,
+  xcPanel,
+  xcGroupBox,
+  xcStatusBar,
+  xcTab,
+  xcTrackBar,
+  xcSystemMenu,
+  xcMenuItem,
+  xcFastReport,
 };
 
 enum class TSkinOption { xoPreview, xoToolbarBK, xoCaptionButtonHint };

@@ -1,11 +1,11 @@
 #include "tapplication.h"
 
+#include <unistd.h>
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <QLoggingCategory>
 #include <QStyleFactory>
-#include <unistd.h>
 
 #include <cstdio>
 
@@ -40,9 +40,7 @@ void ReportHandlerError() {
   Application->HandleException();
 }
 
-TApplication::TApplication(int& argc, char** argv) : argc_(argc), argv_(argv) {
-  Application = this;
-}
+TApplication::TApplication(int& argc, char** argv) : argc_(argc), argv_(argv) { Application = this; }
 
 TApplication::~TApplication() {
   // Forms (and their web views) go before the Qt application object, the
@@ -63,8 +61,9 @@ void TApplication::Initialize() {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   // A desktop program starts quietly: no engine context dump on every start.
   // Warnings still show, and the user's own QT_LOGGING_RULES win.
-  QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.debug=false\n"
-                                                  "qt.webenginecontext.info=false"));
+  QLoggingCategory::setFilterRules(
+      QStringLiteral("qt.webenginecontext.debug=false\n"
+                     "qt.webenginecontext.info=false"));
   qt_ = std::make_unique<Host>(argc_, argv_, this);
   // One base style everywhere, so that what the skin leaves alone looks the
   // same on every desktop.
@@ -133,8 +132,8 @@ void TApplication::ShowStartupError(const std::string& message) {
     std::fprintf(stderr, "Application Error: %s\n", message.c_str());
     return;
   }
-  MessageBox(nullptr, QString::fromStdString(message), QStringLiteral("Application Error"),
-             MsgIcon::Stop, true);
+  MessageBox(nullptr, QString::fromStdString(message), QStringLiteral("Application Error"), MsgIcon::Stop,
+             true);
 }
 
 }  // namespace lanye::platform

@@ -51,9 +51,9 @@ void Watch(QWidget* container) {
 QColor ResolveColor(const QString& name, const QWidget* w) {
   // System colours are the application's (the skin's); a control that the
   // skin leaves alone keeps the platform's own.
-  const QPalette pal = !w                                  ? QApplication::palette()
+  const QPalette pal = !w                                        ? QApplication::palette()
                        : w->property(prop::kSkinExempt).toBool() ? QApplication::style()->standardPalette()
-                                                            : QApplication::palette(w);
+                                                                 : QApplication::palette(w);
   if (name == QLatin1String("clBtnFace")) return pal.color(QPalette::Window);
   if (name == QLatin1String("cl3DLight")) return pal.color(QPalette::Midlight);
   if (name == QLatin1String("clBtnShadow")) return pal.color(QPalette::Dark);
@@ -166,8 +166,8 @@ void TForm::setBorderIcons(TBorderIcons icons) {
 }
 
 void TForm::ApplyFrame() {
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint;
+  Qt::WindowFlags flags =
+      Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
   if (borderIcons_ & biSystemMenu) flags |= Qt::WindowSystemMenuHint;
   if (borderIcons_ & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
   if ((borderIcons_ & biMaximize) && borderStyle_ == bsSizeable) {

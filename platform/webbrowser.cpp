@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QTimer>
-#include <cctype>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <cctype>
 
 namespace lanye::platform {
 namespace {

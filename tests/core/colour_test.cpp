@@ -14,7 +14,10 @@ namespace {
 std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return r | g << 8 | b << 16; }
 
 TEST(ColourText, RedFirstTwoUpperCaseDigitsPerChannel) {
-  struct Case { std::uint32_t value; const char* text; };
+  struct Case {
+    std::uint32_t value;
+    const char* text;
+  };
   const Case cases[] = {
       {Rgb(0, 0, 0), "#000000"},
       {Rgb(255, 255, 255), "#FFFFFF"},

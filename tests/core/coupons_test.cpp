@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "colour.h"
-#include "dispatch.h"
 #include "composer_state.h"
+#include "dispatch.h"
 #include "gbk_text.h"
 #include "project_list.h"
 #include "templates.h"
@@ -34,8 +34,10 @@ const std::string kLinkTwoBlanks =
 // The default template as the list of its elements, line breaks left out.
 std::string DefaultTemplateElements() {
   const char* blocks[] = {
-      "<div style=\"width:32%; float:left; margin-right:2%; height:90px; background-color:#F30; color:#FFF\">",
-      "<div style=\"width:32%; float:left; margin-right:2%; height:90px; background-color: #F30; color:#FFF\">",
+      "<div style=\"width:32%; float:left; margin-right:2%; height:90px; background-color:#F30; "
+      "color:#FFF\">",
+      "<div style=\"width:32%; float:left; margin-right:2%; height:90px; background-color: #F30; "
+      "color:#FFF\">",
       "<div style=\"width:32%; float:left;height:90px; background-color:#F30; color:#FFF\">"};
   const char* amounts[] = {"10", "20", "50"};
   const char* conditions[] = {"满200元使用", "满2000元使用", "满200元使用"};
@@ -45,7 +47,9 @@ std::string DefaultTemplateElements() {
          "<div style=\"font-size:18px; float:left; font-family:Microsoft YaHei; margin-top:15px; "
          "padding-left:10px;\">￥</div>"
          "<div style=\"font-family:Arial; font-size:72px; float:left; font-weight:700; "
-         "line-height:90px;\">" + amounts[i] + "</div>"
+         "line-height:90px;\">" +
+         amounts[i] +
+         "</div>"
          "<div style=\"font-size:20px; float:left; font-family:Microsoft YaHei; margin-top:10px; "
          "margin-left:10px; width:110px; line-height:35px;\">优惠券</div>"
          "<div style=\"font-size:14px; float:left; font-family:Microsoft YaHei;margin-left:10px;"
@@ -63,7 +67,9 @@ std::string SecondTemplateElements() {
          (i == 0 ? "<div style=\"width:100%; height:85px;font-family:Arial; \">"
                  : "<div style=\"width:100%; height:85px;font-family:Arial;\">") +
          "<div style=\"height:85px; float:left; font-size:80px; font-weight:700; color:#F30; "
-         "width:100px;\">" + amounts[i] + "</div>"
+         "width:100px;\">" +
+         amounts[i] +
+         "</div>"
          "<div style=\"height:90px;float:left;width:100px;\">"
          "<div style=\"line-height:40px;font-size:22px; font-family:Microsoft YaHei; "
          "margin-top:10px;\">￥优惠券</div>" +
@@ -97,7 +103,7 @@ TEST(CouponTemplates, HoldTheirElementsWithCrLfLineBreaksOnly) {
     EXPECT_EQ(test::Count(t, "\r"), test::Count(t, "\r\n"));
     EXPECT_EQ(test::Count(t, "#F30"), st.places);
     EXPECT_EQ(Utf8ToGbk(t).find("&#"), std::string::npos);  // every character has a GBK form
-    EXPECT_EQ(t.find("http"), std::string_view::npos);       // no remote address to keep in step
+    EXPECT_EQ(t.find("http"), std::string_view::npos);      // no remote address to keep in step
   }
   // The three default coupons are separated by empty lines.
   EXPECT_EQ(test::Count(TemplateText("lblmorenyouhuiquan"), "</a>\r\n\r\n" + kLink), 2);

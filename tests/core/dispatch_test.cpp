@@ -4,8 +4,8 @@
 #include <string>
 
 #include "catalogue.h"
-#include "dispatch.h"
 #include "composer_state.h"
+#include "dispatch.h"
 #include "errors.h"
 #include "project_list.h"
 #include "test_support.h"
@@ -77,8 +77,8 @@ TEST(CancelModule, ClearsTheChoiceOfModulesOneToNineAndNothingElse) {
     int module;
     bool clears;
   };
-  const Case cases[] = {{1, true}, {2, true},  {3, true},   {4, true},  {5, true},  {6, true},
-                        {7, true}, {8, true},  {9, true},   {10, false}, {11, false}};
+  const Case cases[] = {{1, true}, {2, true}, {3, true}, {4, true},   {5, true},  {6, true},
+                        {7, true}, {8, true}, {9, true}, {10, false}, {11, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.module);
     ComposerState s;

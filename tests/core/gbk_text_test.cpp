@@ -16,9 +16,9 @@ struct Case {
 TEST(GbkText, KnownCharactersHaveTheirCodePage936Bytes) {
   const Case cases[] = {
       {"内容", "\xC4\xDA\xC8\xDD"},
-      {"￥", "\xA3\xA4"},    // full-width yen sign of the price
-      {"—", "\xA1\xAA"},     // em dash of the separator bar
-      {"，", "\xA3\xAC"},    // full-width comma
+      {"￥", "\xA3\xA4"},  // full-width yen sign of the price
+      {"—", "\xA1\xAA"},   // em dash of the separator bar
+      {"，", "\xA3\xAC"},  // full-width comma
       {"！", "\xA3\xA1"},
       {"“参团”", "\xA1\xB0\xB2\xCE\xCD\xC5\xA1\xB1"},
       {"a\r\nb", "a\r\nb"},
@@ -41,7 +41,10 @@ TEST(GbkText, CharacterWithoutGbkFormBecomesNumericReference) {
 }
 
 TEST(GbkText, BytesThatAreNotGbkBecomeReplacementCharacters) {
-  EXPECT_EQ(GbkToUtf8("a\xFF" "b\xC4\xDA"), "a\xEF\xBF\xBD" "b内");
+  EXPECT_EQ(GbkToUtf8("a\xFF"
+                      "b\xC4\xDA"),
+            "a\xEF\xBF\xBD"
+            "b内");
 }
 
 std::string Repeat(std::string_view s, int n) {

@@ -12,7 +12,9 @@ namespace {
 using test::InTempFolder;
 
 TEST(LineBreaks, LoneCrAndLoneLfBecomeCrLf) {
-  struct Case { std::string in, out; };
+  struct Case {
+    std::string in, out;
+  };
   const Case cases[] = {
       {"", ""},
       {"a\r\nb", "a\r\nb"},
@@ -29,13 +31,15 @@ TEST(LineBreaks, LoneCrAndLoneLfBecomeCrLf) {
 // Long texts are passed several bytes at a time; a break is found wherever
 // it stands, also beside bytes that differ from CR or LF in the top bit only.
 TEST(LineBreaks, EveryPositionInALongerText) {
-  struct Break { std::string in, out; };
+  struct Break {
+    std::string in, out;
+  };
   const Break breaks[] = {{"\n", "\r\n"}, {"\r", "\r\n"}, {"\r\n", "\r\n"}, {"\n\r", "\r\n\r\n"}};
   for (const char* filler : {"a", "\x8D", "\x8A"}) {
     for (const Break& b : breaks) {
       for (int at = 0; at <= 20; ++at) {
-        SCOPED_TRACE(testing::Message() << "filler " << int(filler[0]) << " break "
-                                        << b.in.size() << " at " << at);
+        SCOPED_TRACE(testing::Message()
+                     << "filler " << int(filler[0]) << " break " << b.in.size() << " at " << at);
         std::string before, after;
         for (int i = 0; i < at; ++i) before += filler;
         for (int i = at; i < 20; ++i) after += filler;
@@ -97,9 +101,8 @@ TEST_F(Files, ReadOnlyFileCannotBeCreated) {
         try {
           SaveTextFile(kContentHtml, "new");
         } catch (const EFCreateError& e) {
-          EXPECT_EQ(std::string(e.what()), "Cannot create file \"" +
-                                               (dir_ / "内容.html").string() +
-                                               "\". Permission denied");
+          EXPECT_EQ(std::string(e.what()),
+                    "Cannot create file \"" + (dir_ / "内容.html").string() + "\". Permission denied");
           throw;
         }
       },
@@ -112,8 +115,8 @@ TEST_F(Files, OpenErrorNamesTheFullPath) {
     LoadTextFile(kContentTxt);
     FAIL() << "no error";
   } catch (const EFOpenError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + (dir_ / "内容.txt").string() +
-                                         "\". No such file or directory");
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot open file \"" + (dir_ / "内容.txt").string() + "\". No such file or directory");
   }
 }
 

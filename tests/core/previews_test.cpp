@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "dispatch.h"
 #include "composer_state.h"
+#include "dispatch.h"
 #include "errors.h"
 #include "previews.h"
 #include "project_list.h"
@@ -91,8 +91,8 @@ TEST_F(Previews, PagePreviewMendsLineBreaksBesideChineseCharacters) {
 
 TEST_F(Previews, ExtractionCopiesTheBufferAndConfirms) {
   ExtractCode(s, w);
-  EXPECT_EQ(w.calls, (std::vector<Call>{{"Clipboard", "mmo1\r\n", ""},
-                                        {"Message", "代码已经提取", "提示信息"}}));
+  EXPECT_EQ(w.calls,
+            (std::vector<Call>{{"Clipboard", "mmo1\r\n", ""}, {"Message", "代码已经提取", "提示信息"}}));
   EXPECT_FALSE(Exists("内容.html"));
 }
 
@@ -100,8 +100,7 @@ TEST_F(Previews, ExtractionOfAnEmptyBufferPutsTheEmptyTextOnTheClipboard) {
   PreviewPage(s, w);  // empty list: empty buffer
   w.calls.clear();
   ExtractCode(s, w);
-  EXPECT_EQ(w.calls, (std::vector<Call>{{"Clipboard", "", ""},
-                                        {"Message", "代码已经提取", "提示信息"}}));
+  EXPECT_EQ(w.calls, (std::vector<Call>{{"Clipboard", "", ""}, {"Message", "代码已经提取", "提示信息"}}));
 }
 
 TEST_F(Previews, StartHintWritesIntoABlankPageAndLeavesNoFile) {
@@ -136,8 +135,7 @@ TEST_F(Previews, ReadOnlyHtmlFailsAfterTheBufferTookTheCode) {
     PreviewStyle(s, w, "new code");
     FAIL() << "no error";
   } catch (const EFCreateError& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "Cannot create file \"" + Target() + "\". Permission denied");
+    EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + Target() + "\". Permission denied");
   }
   EXPECT_EQ(s.mmo1, "new code");
   EXPECT_TRUE(w.calls.empty());  // the view keeps its page
@@ -148,12 +146,10 @@ TEST_F(Previews, ReadOnlyHtmlFailsAfterTheBufferTookTheCode) {
 TEST_F(Previews, UnwritableFolderStopsThePagePreviewBeforeAnythingChanged) {
   s.lstdaima = {"a"};
   s.lstlei = {"  a"};
-  std::filesystem::permissions(dir_, std::filesystem::perms::owner_read |
-                                         std::filesystem::perms::owner_exec |
-                                         std::filesystem::perms::group_read |
-                                         std::filesystem::perms::group_exec |
-                                         std::filesystem::perms::others_read |
-                                         std::filesystem::perms::others_exec);
+  std::filesystem::permissions(dir_,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                   std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                                   std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
   DropToOrdinaryUser();
   EXPECT_THROW(PreviewPage(s, w), EFCreateError);
   EXPECT_EQ(s.mmo1, "mmo1\r\n");

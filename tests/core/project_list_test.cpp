@@ -15,22 +15,17 @@ using Strings = std::vector<std::string>;
 // Item labels by module and style: two blanks, the style item with its
 // blanks, "-", the panel caption (module 2: the label text).
 TEST(AddModule, LabelsFollowThePanelCaptionAndKeepTrailingBlanks) {
-  struct Case { int module; int style; const char* label; };
+  struct Case {
+    int module;
+    int style;
+    const char* label;
+  };
   const Case cases[] = {
-      {1, 0, "  默认样式-关联促销"},
-      {1, 3, "  不规则图-关联促销"},
-      {2, 0, "  标准样式-自定义标签"},
-      {3, 2, "  左图右文-产品信息"},
-      {4, 0, "  默认样式-尺码表"},
-      {5, 1, "  双列图文-图片列表"},
-      {6, 0, "  默认样式-产品细节"},
-      {7, 0, "  搭配销售  -搭配销售"},
-      {8, 0, "  卖家说明  -售后说明"},
-      {8, 1, "  自助问答-售后说明"},
-      {9, 0, "  默认样式    -优惠券"},
-      {9, 1, "  样式二-优惠券"},
-      {11, 0, "  10px-分割线"},
-      {11, 2, "  30px-分割线"},
+      {1, 0, "  默认样式-关联促销"}, {1, 3, "  不规则图-关联促销"},   {2, 0, "  标准样式-自定义标签"},
+      {3, 2, "  左图右文-产品信息"}, {4, 0, "  默认样式-尺码表"},     {5, 1, "  双列图文-图片列表"},
+      {6, 0, "  默认样式-产品细节"}, {7, 0, "  搭配销售  -搭配销售"}, {8, 0, "  卖家说明  -售后说明"},
+      {8, 1, "  自助问答-售后说明"}, {9, 0, "  默认样式    -优惠券"}, {9, 1, "  样式二-优惠券"},
+      {11, 0, "  10px-分割线"},      {11, 2, "  30px-分割线"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -109,11 +104,11 @@ TEST_F(ThreeItems, MoveUpAndDown) {
     Strings after;
   };
   const Case cases[] = {
-      {kUp, -1, false, {"A", "B", "C"}},   {kUp, 0, false, {"A", "B", "C"}},
-      {kUp, 1, true, {"B", "A", "C"}},     {kUp, 2, true, {"A", "C", "B"}},
-      {kUp, 3, false, {"A", "B", "C"}},    {kDown, -1, false, {"A", "B", "C"}},
-      {kDown, 0, true, {"B", "A", "C"}},   {kDown, 1, true, {"A", "C", "B"}},
-      {kDown, 2, false, {"A", "B", "C"}},  {kDown, 3, false, {"A", "B", "C"}},
+      {kUp, -1, false, {"A", "B", "C"}},  {kUp, 0, false, {"A", "B", "C"}},
+      {kUp, 1, true, {"B", "A", "C"}},    {kUp, 2, true, {"A", "C", "B"}},
+      {kUp, 3, false, {"A", "B", "C"}},   {kDown, -1, false, {"A", "B", "C"}},
+      {kDown, 0, true, {"B", "A", "C"}},  {kDown, 1, true, {"A", "C", "B"}},
+      {kDown, 2, false, {"A", "B", "C"}}, {kDown, 3, false, {"A", "B", "C"}},
   };
   for (const Case& c : cases) {
     SetUp();

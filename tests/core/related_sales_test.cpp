@@ -15,19 +15,49 @@ namespace lanye {
 namespace {
 
 TEST(StrToInt, AcceptedAndRefusedForms) {
-  struct Case { const char* text; std::optional<std::int32_t> value; };
+  struct Case {
+    const char* text;
+    std::optional<std::int32_t> value;
+  };
   const Case cases[] = {
-      {"0", 0}, {"300", 300}, {"  42", 42}, {"+7", 7}, {"-55", -55}, {"007", 7},
-      {"2147483647", 2147483647}, {"-2147483648", INT32_MIN},
-      {"$1F", 31}, {"x1f", 31}, {"X10", 16}, {"0x10", 16}, {"0XfF", 255},
-      {"-$10", -16}, {" +0x7FFFFFFF", INT32_MAX},
-      {"$FFFFFFFF", -1}, {"0x80000000", INT32_MIN}, {"-$80000000", INT32_MIN},
+      {"0", 0},
+      {"300", 300},
+      {"  42", 42},
+      {"+7", 7},
+      {"-55", -55},
+      {"007", 7},
+      {"2147483647", 2147483647},
+      {"-2147483648", INT32_MIN},
+      {"$1F", 31},
+      {"x1f", 31},
+      {"X10", 16},
+      {"0x10", 16},
+      {"0XfF", 255},
+      {"-$10", -16},
+      {" +0x7FFFFFFF", INT32_MAX},
+      {"$FFFFFFFF", -1},
+      {"0x80000000", INT32_MIN},
+      {"-$80000000", INT32_MIN},
       {"$000000001", 1},
       // refused
-      {"", {}}, {"   ", {}}, {"- 5", {}}, {"5 ", {}}, {"1.5", {}}, {"300px", {}},
-      {"abc", {}}, {"2147483648", {}}, {"-2147483649", {}}, {"+", {}}, {"-", {}},
-      {"$", {}}, {"0x", {}}, {"$100000000", {}}, {"0xG", {}}, {"\t5", {}},
-      {"1e3", {}}, {"--1", {}},
+      {"", {}},
+      {"   ", {}},
+      {"- 5", {}},
+      {"5 ", {}},
+      {"1.5", {}},
+      {"300px", {}},
+      {"abc", {}},
+      {"2147483648", {}},
+      {"-2147483649", {}},
+      {"+", {}},
+      {"-", {}},
+      {"$", {}},
+      {"0x", {}},
+      {"$100000000", {}},
+      {"0xG", {}},
+      {"\t5", {}},
+      {"1e3", {}},
+      {"--1", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("'") + c.text + "'");
@@ -56,14 +86,17 @@ TEST(WrapAdd, WrapsAtTheEndsOfThe32BitRange) {
 // {SHOP} for the sample addresses.
 const std::string kFirstPriced =
     "<div style=\"width:{W}px;height:{H55}px; float:left; overflow:hidden; margin-bottom:10px;\">"
-    "<a href=\"#\" target=\"_blank\"><img src=\"{A}\" width = \"{W}\" height = \"{H}\" style=\"border:none\" /></a>"
+    "<a href=\"#\" target=\"_blank\"><img src=\"{A}\" width = \"{W}\" height = \"{H}\" style=\"border:none\" "
+    "/></a>"
     "<div style=\"font-size:14px;font-family:arial;\">"
     "<div style=\"line-height:30px; margin-top:5px; color:#666\">自定义标题信息</div>"
     "<div style=\"font-size:20px; color:#F30\">"
     "<span style=\"font-size:12px;font-family:Microsoft YaHei\">￥</span>59.00</div></div></div>";
 const std::string kPriced =
-    "<div style=\"width:{W}px;height:{H55}px; float:left; overflow:hidden; margin-bottom:10px;margin-left:10px;\">"
-    "<a href=\"#\" target=\"_blank\"><img src=\"{A}\"  width = \"{W}\" height = \"{H}\"  style=\"border:none\"  /></a>"
+    "<div style=\"width:{W}px;height:{H55}px; float:left; overflow:hidden; "
+    "margin-bottom:10px;margin-left:10px;\">"
+    "<a href=\"#\" target=\"_blank\"><img src=\"{A}\"  width = \"{W}\" height = \"{H}\"  "
+    "style=\"border:none\"  /></a>"
     "<div style=\"font-size:14px;font-family:arial;\">"
     "<div style=\"line-height:30px; margin-top:5px; color:#666\">自定义标题信息</div>"
     "<div style=\"font-size:20px; color:#F30\">"
@@ -72,16 +105,19 @@ const std::string kFirstPicture =
     "<div style=\"width:{W}px;height:{H}px; float:left; overflow:hidden; margin-bottom:10px;\">"
     "<a href=\"#\" target=\"_blank\"><img style=\"border:none\" src=\"{A}\"  /></a></div>";
 const std::string kPicture =
-    "<div style=\"width:{W}px;height:{H}px; float:left; overflow:hidden; margin-left:10px; margin-bottom:10px;\">"
+    "<div style=\"width:{W}px;height:{H}px; float:left; overflow:hidden; margin-left:10px; "
+    "margin-bottom:10px;\">"
     "<a href=\"#\" target=\"_blank\"><img style=\"border:none\" src=\"{A}\" /></a></div>";
 const std::string kQuarter =
-    "<div style=\"width:25%;height:265px; float:left; overflow:hidden; margin-bottom:10px; font-family:Microsoft YaHei; text-align:center\">"
+    "<div style=\"width:25%;height:265px; float:left; overflow:hidden; margin-bottom:10px; "
+    "font-family:Microsoft YaHei; text-align:center\">"
     "<div style=\"font-size:18px;height:30px; color:#000; margin-top:15px;\">自定义标题信息</div>"
     "<div style=\"font-size:14px;height:25px; color:#666\">自定义副标题</div>"
     "<a style=\"text-decoration:none\" href=\"#\" target=\"_blank\">"
     "<img style=\"border:none\" src=\"{B}\" alt=\" 190.jpg\"/></a></div>";
 const std::string kMosaic =
-    "<div style=\"width:{CW}px; height:{L}px; overflow:hidden;float:left\"><a href=\"{SHOP}\" target=\"_blank\">"
+    "<div style=\"width:{CW}px; height:{L}px; overflow:hidden;float:left\"><a href=\"{SHOP}\" "
+    "target=\"_blank\">"
     "<img style=\"border:none\"  src=\"{E}\" width=\"{CW}\" height=\"{L}\"  alt=\"\"/></a></div>"
     "<div style=\"width:{CW}px; height:{L}px; margin-left:10px;float:left\">"
     "<div style=\"width:{CW}px; height:{CH}px;\"><a href=\"{SHOP}\" target=\"_blank\">"
@@ -92,9 +128,11 @@ const std::string kMosaic =
     "<div style=\"width:{L}px; height:{L}px; margin-left:10px;float:left\">"
     "<div style=\"width:{CW}px; height:{CH}px; float:left\"><a href=\"{SHOP}\" target=\"_blank\">"
     "<img style=\"border:none\"  src=\"{F}\" width=\"{CW}\" height=\"{CH}\"  alt=\"\"/></a></div>"
-    "<div style=\"width:{CW}px; height:{CH}px; float:left; margin-left:10px\"><a href=\"{SHOP}\" target=\"_blank\">"
+    "<div style=\"width:{CW}px; height:{CH}px; float:left; margin-left:10px\"><a href=\"{SHOP}\" "
+    "target=\"_blank\">"
     "<img style=\"border:none\"  src=\"{F}\" width=\"{CW}\" height=\"{CH}\"  alt=\"\"/></a></div>"
-    "<div style=\"width:{L}px; height:{CH}px; margin-top:10px;float:left\"><a href=\"{SHOP}\" target=\"_blank\">"
+    "<div style=\"width:{L}px; height:{CH}px; margin-top:10px;float:left\"><a href=\"{SHOP}\" "
+    "target=\"_blank\">"
     "<img style=\"border:none\"  src=\"{G}\" width=\"{L}\" height=\"{CH}\"  alt=\"\"/></a></div>"
     "</div>";
 
@@ -131,14 +169,9 @@ TEST(RelatedSales, EveryStyleWithStartAndEditedSizes) {
     const char* w2;   // the expected W + W + 10
   };
   const Case cases[] = {
-      {0, "180", "300", "355", "370"},
-      {0, " 0190", "-55", "0", "390"},  // W as typed, H55 from the number
-      {1, "180", "300", "355", "370"},
-      {1, "190", "$10", "71", "390"},
-      {2, "180", "300", "355", "370"},
-      {3, "180", "300", "355", "370"},
-      {3, "190", "300", "355", "390"},
-      {3, "007", "300", "355", "24"},
+      {0, "180", "300", "355", "370"},   {0, " 0190", "-55", "0", "390"},  // W as typed, H55 from the number
+      {1, "180", "300", "355", "370"},   {1, "190", "$10", "71", "390"},  {2, "180", "300", "355", "370"},
+      {3, "180", "300", "355", "370"},   {3, "190", "300", "355", "390"}, {3, "007", "300", "355", "24"},
       {3, "2147483647", "1", "56", "8"},  // W + W + 10 wraps
   };
   for (const Case& c : cases) {
@@ -148,12 +181,10 @@ TEST(RelatedSales, EveryStyleWithStartAndEditedSizes) {
     s.cbb1 = c.w;
     s.edt6 = c.h;
     RunGenerator(s, 1);
-    EXPECT_EQ(s.edt01, Fill(kStyleText[c.style], {{"{W}", c.w},
-                                                  {"{H55}", c.h55},
-                                                  {"{H}", c.h},
-                                                  {"{CW}", c.w},
-                                                  {"{CH}", c.w},
-                                                  {"{L}", c.w2}}));
+    EXPECT_EQ(
+        s.edt01,
+        Fill(kStyleText[c.style],
+             {{"{W}", c.w}, {"{H55}", c.h55}, {"{H}", c.h}, {"{CW}", c.w}, {"{CH}", c.w}, {"{L}", c.w2}}));
     EXPECT_EQ(s.edt01.find_first_of("\r\n"), std::string::npos);
   }
 }
@@ -167,8 +198,12 @@ TEST(RelatedSales, HeightWrapsInThirtyTwoBits) {
 }
 
 TEST(RelatedSales, EnableRuleHoldsWhetherOrNotTheConversionFails) {
-  struct Case { int style; bool width, height; };
-  const Case cases[] = {{0, true, true}, {1, true, true}, {2, false, false}, {3, true, false}, {-1, true, true}};
+  struct Case {
+    int style;
+    bool width, height;
+  };
+  const Case cases[] = {
+      {0, true, true}, {1, true, true}, {2, false, false}, {3, true, false}, {-1, true, true}};
   for (const char* bad : {"300", "abc"}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::to_string(c.style) + " h=" + bad);
@@ -188,7 +223,11 @@ TEST(RelatedSales, EnableRuleHoldsWhetherOrNotTheConversionFails) {
 }
 
 TEST(RelatedSales, ConversionErrorNamesHeightBeforeWidth) {
-  struct Case { const char* w; const char* h; const char* quoted; };
+  struct Case {
+    const char* w;
+    const char* h;
+    const char* quoted;
+  };
   const Case cases[] = {{"1.5", "", ""}, {"180 ", "300", "180 "}, {"x", "300", "x"}, {"bad", "3 00", "3 00"}};
   for (int style : {-1, 0, 1, 2, 3}) {
     for (const Case& c : cases) {
@@ -215,7 +254,8 @@ TEST(RelatedSales, NoStyleChosenKeepsTheCodeField) {
 }
 
 TEST(RelatedSales, BuildersStandAlone) {
-  EXPECT_EQ(BuildPricedBlock("180", "300"), Fill(kPriced, {{"{W}", "180"}, {"{H55}", "355"}, {"{H}", "300"}}));
+  EXPECT_EQ(BuildPricedBlock("180", "300"),
+            Fill(kPriced, {{"{W}", "180"}, {"{H55}", "355"}, {"{H}", "300"}}));
   EXPECT_THROW(BuildPricedBlock("180", "3x"), EConvertError);
   EXPECT_EQ(BuildPictureBlock("300", "180"), Fill(kPicture, {{"{W}", "180"}, {"{H}", "300"}}));
   EXPECT_EQ(BuildQuarterBlock(), Fill(kQuarter, {}));

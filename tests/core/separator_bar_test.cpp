@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "colour.h"
-#include "dispatch.h"
 #include "composer_state.h"
+#include "dispatch.h"
 #include "project_list.h"
 #include "test_support.h"
 
@@ -26,8 +26,7 @@ const std::vector<std::string> kPieces[4] = {
      C, ";margin-bottom:20px;margin-top:20px;\"> &equiv; ", T, " &equiv; </div>"},
     {"<table style=\"margin-top:20px;\" width=\"", PW,
      "\" height=\"120\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr>",
-     "<td align=\"center\" valign=\"top\"><div style=\"height:100px; width:100px; background-color:",
-     C, ";",
+     "<td align=\"center\" valign=\"top\"><div style=\"height:100px; width:100px; background-color:", C, ";",
      " text-align:center; line-height:100px; font-size:50px; color:#FFF; font-family:Impact;"
      "border:3px solid;border-radius:20px;-moz-border-radius:20px;\">01</div></td>",
      "</tr></table>",
@@ -41,8 +40,8 @@ const std::vector<std::string> kPieces[4] = {
      " solid;margin-bottom:20px;margin-top:20px;\">",
      "<div style=\" height:40px;line-height:40px; font-size:16px;font-family:Microsoft YaHei; "
      "border-bottom:",
-     C, " 1px   dotted\">", "<div style=\"font-size:23px; color:", C,
-     "; line-height:40px; float:left\"> ", T, " </div>",
+     C, " 1px   dotted\">", "<div style=\"font-size:23px; color:", C, "; line-height:40px; float:left\"> ", T,
+     " </div>",
      "<div  style=\"font-size:14px; float:right; color:#999;line-height:40px;\">"
      "\u6211\u4EEC\u5E26\u7ED9\u60A8\u7684\uFF0C\u53EA\u6709\u7CBE\u54C1 ! </div></div></div>"},
 };
@@ -54,7 +53,11 @@ std::string Expected(int style, const std::string& pw, const std::string& c, con
 }
 
 TEST(SeparatorBar, EveryStyleJoinsItsPiecesWithTheInputsAsTyped) {
-  struct Inputs { const char* pw; const char* c; const char* t; };
+  struct Inputs {
+    const char* pw;
+    const char* c;
+    const char* t;
+  };
   const Inputs cases[] = {
       {"750", "#000", "自定义标签"},   // start values
       {"790", "#000", "自定义标签"},   // Tmall width
@@ -65,8 +68,8 @@ TEST(SeparatorBar, EveryStyleJoinsItsPiecesWithTheInputsAsTyped) {
   };
   for (const Inputs& in : cases) {
     for (int style = 0; style < 4; ++style) {
-      SCOPED_TRACE(testing::Message() << "style " << style << " pw '" << in.pw << "' c '" << in.c
-                                      << "' t '" << in.t << "'");
+      SCOPED_TRACE(testing::Message()
+                   << "style " << style << " pw '" << in.pw << "' c '" << in.c << "' t '" << in.t << "'");
       ComposerState s;
       s.lblleixing = in.pw;
       s.edt2 = in.c;
@@ -123,9 +126,9 @@ TEST_F(SeparatorBarDispatch, ChoosingAStyleGeneratesAndPreviewsInGbk) {
   EXPECT_EQ(s.mmo1, s.edt02);
   EXPECT_EQ(w.Count("Navigate"), 1);
   const std::string file = ReadBytes("内容.html");
-  EXPECT_NE(file.find("color:#666\">\xA1\xAA "), std::string::npos);       // em dash
-  EXPECT_NE(file.find("\xB2\xBF\xB7\xD6\xA3\xAC"), std::string::npos);     // "部分，"
-  EXPECT_EQ(file.find("&#"), std::string::npos);                          // all of it is GBK
+  EXPECT_NE(file.find("color:#666\">\xA1\xAA "), std::string::npos);    // em dash
+  EXPECT_NE(file.find("\xB2\xBF\xB7\xD6\xA3\xAC"), std::string::npos);  // "部分，"
+  EXPECT_EQ(file.find("&#"), std::string::npos);                        // all of it is GBK
 }
 
 TEST_F(SeparatorBarDispatch, ShopTypeReachesTheBarOnlyOnTheNextRun) {

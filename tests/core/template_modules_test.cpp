@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "catalogue.h"
-#include "dispatch.h"
 #include "composer_state.h"
+#include "dispatch.h"
 #include "gbk_text.h"
 #include "previews.h"
 #include "project_list.h"
@@ -45,11 +45,10 @@ struct StyleCase {
 std::vector<StyleCase> AllStyles() {
   auto t = [](const char* name) { return std::string(TemplateText(name)); };
   return {
-      {3, 0, t("lbl003")},        {3, 1, t("lblcanshu2")},    {3, 2, t("lblcanshu3")},
-      {4, 0, t("lblmorenchima")}, {5, 0, kOneRowText},        {5, 1, t("lbltuwen2")},
-      {5, 2, t("lbltuwen3")},     {5, 3, kTwoPictureText},    {6, 0, t("lblxijie01")},
-      {7, 0, t("lbldapei")},      {8, 0, t("lblbidu")},       {8, 1, t("lblwenda")},
-      {11, 0, Divider("10")},     {11, 1, Divider("20")},     {11, 2, Divider("30")},
+      {3, 0, t("lbl003")},     {3, 1, t("lblcanshu2")}, {3, 2, t("lblcanshu3")}, {4, 0, t("lblmorenchima")},
+      {5, 0, kOneRowText},     {5, 1, t("lbltuwen2")},  {5, 2, t("lbltuwen3")},  {5, 3, kTwoPictureText},
+      {6, 0, t("lblxijie01")}, {7, 0, t("lbldapei")},   {8, 0, t("lblbidu")},    {8, 1, t("lblwenda")},
+      {11, 0, Divider("10")},  {11, 1, Divider("20")},  {11, 2, Divider("30")},
   };
 }
 

@@ -46,8 +46,7 @@ Lines Unindented(std::string_view text) {
 std::vector<std::string> AttributeValues(std::string_view text, std::string_view attr) {
   const std::string open = std::string(attr) + "=\"";
   std::vector<std::string> values;
-  for (std::size_t at = text.find(open); at != std::string_view::npos;
-       at = text.find(open, at + 1)) {
+  for (std::size_t at = text.find(open); at != std::string_view::npos; at = text.find(open, at + 1)) {
     // Only the attribute itself, not the tail of a longer name.
     if (at > 0 && text[at - 1] != ' ') continue;
     const std::size_t start = at + open.size();
@@ -62,9 +61,8 @@ std::string Repeat(std::string_view s, int n) {
   return out;
 }
 
-const char* const kNames[] = {"lbl003",    "lblcanshu2", "lblcanshu3", "lblmorenchima",
-                              "lblxijie01", "lbldapei",   "lbltuwen2",  "lbltuwen3",
-                              "lblbidu",   "lblwenda"};
+const char* const kNames[] = {"lbl003",   "lblcanshu2", "lblcanshu3", "lblmorenchima", "lblxijie01",
+                              "lbldapei", "lbltuwen2",  "lbltuwen3",  "lblbidu",       "lblwenda"};
 
 // ---------------------------------------------------------------- shape
 
@@ -91,8 +89,8 @@ TEST(TemplateTexts, BeginEndLineCountAndNbspRuns) {
       {"lblmorenchima", "",
        R"(<table style="font-size:14px;border-collapse:collapse;" width="100%" border="1" bordercolor="#666" cellpadding="0" cellspacing="0">)",
        "</table>", "\r\n\r\n", 1 + 5 * 7 + 1, 0},
-      {"lblxijie01", "\r\n", R"(<table width="100%" border="0" cellpadding="0" cellspacing="0">)",
-       "</table>", "\r\n", 1 + 5 + 8 * 3 + 1, 1},
+      {"lblxijie01", "\r\n", R"(<table width="100%" border="0" cellpadding="0" cellspacing="0">)", "</table>",
+       "\r\n", 1 + 5 + 8 * 3 + 1, 1},
       {"lbldapei", "",
        R"(<table style="line-height:26px; font-size:14px" width="100%" border="0" cellpadding="0" cellspacing="0">)",
        "</table>", "", 12, 1},
@@ -105,8 +103,8 @@ TEST(TemplateTexts, BeginEndLineCountAndNbspRuns) {
       {"lblbidu", "",
        R"(<table  style="font-size:14px; font-family:Microsoft YaHei; line-height:25px;border-collapse:collapse; color:#666666" width="100%" cellpadding="0" cellspacing="0" border="1" bordercolor="#DFDFDF">)",
        "</table>", "", 1 + 8 * 4 + 1 + 1, 0},
-      {"lblwenda", "", R"(<div style="font-family:Microsoft YaHei">)", "</div>", "\r\n",
-       1 + 6 * 4 + 8 + 1, 0},
+      {"lblwenda", "", R"(<div style="font-family:Microsoft YaHei">)", "</div>", "\r\n", 1 + 6 * 4 + 8 + 1,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -115,8 +113,7 @@ TEST(TemplateTexts, BeginEndLineCountAndNbspRuns) {
     ASSERT_GE(text.size(), leading.size() + trailing.size());
     EXPECT_EQ(text.substr(0, leading.size()), leading);
     EXPECT_EQ(text.substr(text.size() - trailing.size()), trailing);
-    const std::string_view body =
-        text.substr(leading.size(), text.size() - leading.size() - trailing.size());
+    const std::string_view body = text.substr(leading.size(), text.size() - leading.size() - trailing.size());
     const Lines lines = SplitLines(body);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), c.first);
@@ -149,8 +146,7 @@ TEST(TemplateFiles, EveryLineBreakIsCrLfAndEachFileIsEmbeddedAsIs) {
     EXPECT_EQ(GbkToUtf8(Utf8ToGbk(bytes)), bytes);
     seen.push_back(name);
   }
-  for (const char* name : kNames)
-    EXPECT_NE(std::find(seen.begin(), seen.end(), name), seen.end()) << name;
+  for (const char* name : kNames) EXPECT_NE(std::find(seen.begin(), seen.end(), name), seen.end()) << name;
 }
 
 // The static texts spell the sample addresses out; they must stay those of
@@ -173,8 +169,7 @@ TEST(TemplateTexts, PicturesUseTheSampleAddressesWithTheirAlternativeTexts) {
         {sample::kDetailsPicture1, " 140-1.jpg"}}},
       {"lbldapei", {{sample::kPictureA, " 190-300.jpg"}, {sample::kPictureA, " 190-300.jpg"}}},
       {"lbltuwen2", {{sample::kPictureD, " 750-1.jpg"}, {sample::kPictureD, " 750-1.jpg"}}},
-      {"lbltuwen3",
-       {{sample::kProductPicture, " 350-2.jpg"}, {sample::kProductPicture, " 350-2.jpg"}}},
+      {"lbltuwen3", {{sample::kProductPicture, " 350-2.jpg"}, {sample::kProductPicture, " 350-2.jpg"}}},
       {"lblbidu", {}},
       {"lblwenda", {}},
   };
@@ -216,9 +211,8 @@ TEST(ProductInformationText, DefaultLayoutPictureLeftParametersRight) {
   const char* t2 = R"(<td width="17%" height="35" align="center" valign="middle">)";
   const char* v2 = R"(<td width="83%" height="35" align="left" valign="middle">)";
   const Row rows[] = {
-      {t1, v1, "名称：", "岚页描述排版器"}, {t2, v2, "品牌：", "岚页系列"},
-      {t2, v2, "型号：", "V1.0"},           {t2, v2, "颜色：", "蓝色"},
-      {t2, v2, "材质：", "虚拟产品"},       {t2, v2, "产地：", "中国浙江"},
+      {t1, v1, "名称：", "岚页描述排版器"}, {t2, v2, "品牌：", "岚页系列"}, {t2, v2, "型号：", "V1.0"},
+      {t2, v2, "颜色：", "蓝色"},           {t2, v2, "材质：", "虚拟产品"}, {t2, v2, "产地：", "中国浙江"},
   };
   const std::string nbsp = Repeat("&nbsp;", 3);
   Lines expected = {
@@ -240,8 +234,7 @@ TEST(ProductInformationText, DefaultLayoutPictureLeftParametersRight) {
   }
   expected.insert(expected.end(),
                   {"<tr>", std::string(t1) + "说明：</td>",
-                   std::string(v1) +
-                       R"(<span style="line-height:25px; font-size:14px;color:#666">)" + nbsp +
+                   std::string(v1) + R"(<span style="line-height:25px; font-size:14px;color:#666">)" + nbsp +
                        "侧图片尺寸为 350*350 </span></td>",
                    "</tr>", "</table></td>", "</tr>", "</table>"});
   EXPECT_EQ(Unindented(TemplateText("lbl003")), expected);
@@ -273,7 +266,8 @@ TEST(ProductInformationText, RightPictureLeftParameters) {
                                    : R"(<td height="33"> &nbsp;&nbsp;&nbsp;19.9</td>)");
     if (&r == &rows[0])
       expected.push_back(
-          std::string(R"(<td width="300" colspan="4" rowspan="9" align="center" valign="middle"><img src=")") +
+          std::string(
+              R"(<td width="300" colspan="4" rowspan="9" align="center" valign="middle"><img src=")") +
           sample::kParameterPicture + R"(" alt=" 300-300.jpg"/></td>)");
     expected.push_back("</tr>");
   }
@@ -287,7 +281,8 @@ TEST(ProductInformationText, LeftPictureThreeParameterTables) {
   const char* wideTitle = R"(<td width="25%" height="35" align="center" valign="middle">)";
   const char* title = R"(<td height="35" align="center" valign="middle">)";
   const char* value = R"(<td height="35" align="left" valign="middle">)";
-  const char* span = R"(<span style="font-size:15px;color:#000; font-weight:700;font-family: Microsoft YaHei;">)";
+  const char* span =
+      R"(<span style="font-size:15px;color:#000; font-weight:700;font-family: Microsoft YaHei;">)";
   struct Table {
     const char* headingCell;
     const char* span;
@@ -295,7 +290,9 @@ TEST(ProductInformationText, LeftPictureThreeParameterTables) {
     std::vector<std::pair<const char*, const char*>> rows;
   };
   const Table tables[] = {
-      {R"(<td height="35" colspan="2" align="center" valign="middle" bgcolor="#DFDFDF">)", span, "产品参数",
+      {R"(<td height="35" colspan="2" align="center" valign="middle" bgcolor="#DFDFDF">)",
+       span,
+       "产品参数",
        {{"名称：", "岚页描述排版器"},
         {"品牌：", "岚页系列"},
         {"编号：", "V1.0"},
@@ -303,9 +300,12 @@ TEST(ProductInformationText, LeftPictureThreeParameterTables) {
         {"材质：", "虚拟产品"},
         {"包装：", "电脑传送"}}},
       {R"(<td height="35" colspan="2" align="center" valign="middle"  bgcolor="#DFDFDF">)",
-       R"(<span style="font-size:15px;color:#000; font-weight:700;font-family: Microsoft YaHei; ">)", "产品指数",
+       R"(<span style="font-size:15px;color:#000; font-weight:700;font-family: Microsoft YaHei; ">)",
+       "产品指数",
        {{"柔软：", "柔软"}, {"弹力：", "无弹"}, {"修身：", "修身"}, {"防风：", "防风"}}},
-      {R"(<td height="35"  bgcolor="#DFDFDF" colspan="2" align="center" valign="middle">)", span, "洗涤说明",
+      {R"(<td height="35"  bgcolor="#DFDFDF" colspan="2" align="center" valign="middle">)",
+       span,
+       "洗涤说明",
        {{"水温：", "30摄氏度为宜"},
         {"熨烫：", "低温熨烫，最高110度"},
         {"晾干：", "请置于阴凉处，切勿暴晒"},
@@ -325,13 +325,14 @@ TEST(ProductInformationText, LeftPictureThreeParameterTables) {
   for (int k = 0; k < 3; ++k) {
     const Table& t = tables[k];
     if (k > 0) expected.push_back("<br>");
-    expected.insert(expected.end(),
-                    {table, "<tr>", std::string(t.headingCell) + t.span + t.heading + "</span></td>", "</tr>"});
+    expected.insert(
+        expected.end(),
+        {table, "<tr>", std::string(t.headingCell) + t.span + t.heading + "</span></td>", "</tr>"});
     for (std::size_t j = 0; j < t.rows.size(); ++j) {
       const char* titleCell = (k == 0 || j == 0) ? wideTitle : title;
-      expected.insert(expected.end(), {"<tr>", std::string(titleCell) + t.rows[j].first + "</td>",
-                                       std::string(value) + "&nbsp;&nbsp;" + t.rows[j].second + "</td>",
-                                       "</tr>"});
+      expected.insert(expected.end(),
+                      {"<tr>", std::string(titleCell) + t.rows[j].first + "</td>",
+                       std::string(value) + "&nbsp;&nbsp;" + t.rows[j].second + "</td>", "</tr>"});
     }
     expected.push_back(k == 2 ? "</table></td>" : "</table>");
   }
@@ -346,7 +347,9 @@ TEST(ProductInformationText, EveryTitleEndsWithTheFullWidthColon) {
     const std::string_view text = TemplateText(name);
     EXPECT_EQ(test::Count(text, ":</td>") + test::Count(text, ":</strong>"), 0);
     EXPECT_EQ(test::Count(text, "：</td>") + test::Count(text, "：</strong>"),
-              std::string_view(name) == "lbl003" ? 7 : std::string_view(name) == "lblcanshu2" ? 9 : 14);
+              std::string_view(name) == "lbl003"       ? 7
+              : std::string_view(name) == "lblcanshu2" ? 9
+                                                       : 14);
   }
 }
 
@@ -401,7 +404,8 @@ TEST(FixedTemplateText, ProductDetailsPictureSpacerAndThreeFeatures) {
       R"(    <td style="font-size:18px; font-family:Microsoft YaHei" width="320" height="50" align="left" valign="middle">唯美版型</td>)",
       "  </tr>",
   };
-  for (const std::string& cell : rows2to9) expected.insert(expected.end(), {"  <tr>", "    " + cell, "  </tr>"});
+  for (const std::string& cell : rows2to9)
+    expected.insert(expected.end(), {"  <tr>", "    " + cell, "  </tr>"});
   expected.push_back("</table>");
   EXPECT_EQ(SplitLines(TemplateText("lblxijie01")), expected);
 }
@@ -436,7 +440,8 @@ TEST(PictureListText, TwoColumnsOfPictureAndCaption) {
       R"(<table  style="font-family:Microsoft YaHei; font-size:15px" width="100%" border="0" cellpadding="0" cellspacing="0">)",
       "  <tr>",
       R"(    <td width="50%" align="left"><img src=")" + d + R"(" alt=" 750-1.jpg" width="385"/></td>)",
-      R"(    <td width="50%" height="28" align="left"><img src=")" + d + R"(" alt=" 750-1.jpg" width="385"/></td>)",
+      R"(    <td width="50%" height="28" align="left"><img src=")" + d +
+          R"(" alt=" 750-1.jpg" width="385"/></td>)",
       "  </tr>",
       "  <tr>",
       R"(    <td style="padding:14px 0; line-height:25px; padding-right:20px;">)" + caption + "</td>",
@@ -494,17 +499,22 @@ TEST(AfterSaleNotesText, SellersNotesEightLabelledRows) {
        R"(<td width="88%" height="30" valign="middle">)", "本店所售产品均为全新正品，质量保证，请放心购买！"},
       {R"(<td width="20%" height="100" align="center" valign="middle">)", "关于色差",
        R"(<td height="30" valign="middle">)",
-       "商品照片都为专业摄影师拍摄后和后期修正调整，尽量与现实商品保持一致。但由于灯光、显示器色彩偏差及个人对颜色理解各有不同，"
+       "商品照片都为专业摄影师拍摄后和后期修正调整，尽量与现实商品保持一致。但由于灯光、显示器色彩偏差及个人"
+       "对颜色理解各有不同，"
        "导致少数实物可能会与照片存在色差，如无法接受请谨慎购买。最终颜色会以实际商品为准，谢谢亲的理解！"},
       {R"(<td width="20%" height="40" align="center" valign="middle">)", "关于尺寸",
-       R"(<td height="30" valign="middle">)", "纯由我们手工测量，可能存在0.5cm的误差，请不能接受误差的朋友慎拍。"},
+       R"(<td height="30" valign="middle">)",
+       "纯由我们手工测量，可能存在0.5cm的误差，请不能接受误差的朋友慎拍。"},
       {R"(<td width="20%" height="30" align="center" valign="middle">)", "关于配送",
        R"(<td height="100" valign="middle">)",
-       "为了确保亲们能收到完好的宝贝，我们提醒亲们在签收快递的时候，注意检查包装是否完好，并且是否有被拆过的痕迹哦！"
+       "为了确保亲们能收到完好的宝贝，我们提醒亲们在签收快递的时候，注意检查包装是否完好，并且是否有被拆过的"
+       "痕迹哦！"
        "提醒亲们应该与快递当面验收您的快递包裹！本店默认：韵达快递，如需发其它快递，请联系在线客服。"},
       {R"(<td width="20%" height="30" align="center" valign="middle">)", "7天退货",
        R"(<td height="120" valign="middle">)",
-       "A.本店支持7天无理由退换货服务（签收后起168小时内），如果您对我们的商品不满意，在保存商品及包装原样情况下以退换一次。"
+       "A."
+       "本店支持7天无理由退换货服务（签收后起168小时内），如果您对我们的商品不满意，在保存商品及包装原样情况"
+       "下以退换一次。"
        "商品及包装原样指：商品未使用过、有吊牌、未拆标、配件齐全、未改装过、无人为损坏、不影响二次销售。\r\n"
        "    B.因质量问题造成的退换货邮费由我们承担，非质量问题造成的退换货邮费由买家承担！"},
       {R"(<td width="20%" height="40" align="center" valign="middle">)", "发货时间",
@@ -512,10 +522,12 @@ TEST(AfterSaleNotesText, SellersNotesEightLabelledRows) {
        "17点前付款的订单，当天发货，17点后付款的订单次日发货（大型活动期间，发货另行说明）"},
       {R"(<td width="20%" height="80" align="center" valign="middle">)", "发货快递",
        R"(<td height="30" valign="middle">)",
-       "默认申通快递（除聚划算等大型活动外），如果亲所在的地区不在顺丰快递收送范围，亲可以直接联系在线客服协商快递"},
+       "默认申通快递（除聚划算等大型活动外），如果亲所在的地区不在顺丰快递收送范围，亲可以直接联系在线客服协"
+       "商快递"},
       {R"(<td width="20%" height="80" align="center" valign="middle">)", "收货提醒",
        R"(<td height="30" valign="middle">)",
-       "请您务必在签收快递前，确认商品完好无损后再签收，如检验商品过程中发现缺货、少货，可以拒签并第一时间联系我们。"},
+       "请您务必在签收快递前，确认商品完好无损后再签收，如检验商品过程中发现缺货、少货，可以拒签并第一时间联"
+       "系我们。"},
   };
   std::string expected =
       R"(<table  style="font-size:14px; font-family:Microsoft YaHei; line-height:25px;border-collapse:collapse; color:#666666" width="100%" cellpadding="0" cellspacing="0" border="1" bordercolor="#DFDFDF">)";
@@ -533,16 +545,19 @@ TEST(AfterSaleNotesText, QuestionsAndAnswersSixBlocks) {
        "答：由于大促期间，咨询量比较大，每个客服可能同时超过几十到上百个顾客咨询，我们客服旺旺随时超爆掉，"
        "可能会回复缓慢，敬请谅解!强烈建议亲们自助购物!"},
       {"问：为什么这么便宜，质量怎么样，和以前的是一样的吗?",
-       "答：此次活动完全是亏本赚人气的，回馈广大新老顾客朋友的。我们每一批货都是同一厂家进货，质量我们都是严格把关的，"
+       "答：此次活动完全是亏本赚人气的，回馈广大新老顾客朋友的。我们每一批货都是同一厂家进货，质量我们都是严"
+       "格把关的，"
        "正品保障，和以前正价商品一摸一样的，所以亲们完全不必担心质量问题哦!"},
       {"问：商品都是实物拍摄吗?有色差吗?",
        "答：我们保证我们所有的宝贝图片都是实物拍摄，我们已经尽量避免色差，颜色已经非常接近实物图了，"
-       "但是拍摄时由于灯光的原因，以及网购每台电脑的显示器光亮程度不同导致颜色理解会有所不同，可能会存在少许色差。"
+       "但是拍摄时由于灯光的原因，以及网购每台电脑的显示器光亮程度不同导致颜色理解会有所不同，可能会存在少许"
+       "色差。"
        "色差不作为之后退换的依据哦"},
       {"问：如何购买?聚划算团购价显示是59元，为什么我拍下是139呢?",
        "答：亲，只有通过聚划算的统一入口点“参团”购买，才能以59元包邮的优惠价格购买到此宝贝哦"},
       {"问：拍下后可以更改尺码、颜色、收货地址吗?",
-       "答：请亲们在购买前仔细参考宝贝描述，拍下一率按照所拍的尺码、颜色、地址发货。我们的库存有限，有1000多件，"
+       "答：请亲们在购买前仔细参考宝贝描述，拍下一率按照所拍的尺码、颜色、地址发货。我们的库存有限，有1000多"
+       "件，"
        "所以库存都为真实库存，为保证每个拍下的亲都能顺利发货，所以一律不接受拍后更改订单信息和收货地址，"
        "请亲们在拍之前选好自己所要的颜色和尺码、填好正确的收货地址、联系方式，以避免不必要的麻烦"},
       {"问：我收到货了，不满意，请问可以退货吗?",
@@ -556,7 +571,8 @@ TEST(AfterSaleNotesText, QuestionsAndAnswersSixBlocks) {
     expected.insert(
         expected.end(),
         {R"(  <div style="font-size:14px; color:#666666; line-height:30px; padding:15px 0; border-bottom:#CCC dotted 1px">)",
-         std::string(R"(    <div style="font-size:16px; font-weight:700; color:#000000">)") + blocks[i].first + "</div>",
+         std::string(R"(    <div style="font-size:16px; font-weight:700; color:#000000">)") +
+             blocks[i].first + "</div>",
          std::string("    <div>") + blocks[i].second + "</div>", "  </div>"});
     expected.insert(expected.end(), blankLinesAfter[i], "  ");
   }
@@ -569,9 +585,9 @@ TEST(AfterSaleNotesText, QuestionsAndAnswersSixBlocks) {
 // One-byte and full-width punctuation stand exactly where the notes put them.
 TEST(AfterSaleNotesText, OneByteAndFullWidthPunctuation) {
   const std::string_view qa = TemplateText("lblwenda");
-  EXPECT_EQ(test::Count(qa, "?"), 8);   // every question mark
+  EXPECT_EQ(test::Count(qa, "?"), 8);  // every question mark
   EXPECT_EQ(test::Count(qa, "？"), 0);
-  EXPECT_EQ(test::Count(qa, "!"), 3);   // answers 1 and 2
+  EXPECT_EQ(test::Count(qa, "!"), 3);  // answers 1 and 2
   EXPECT_EQ(test::Count(qa, "！"), 0);
   EXPECT_EQ(test::Count(qa, "答:"), 1);  // answer 6
   EXPECT_EQ(test::Count(qa, "答："), 5);

@@ -43,8 +43,7 @@ struct RecordingWindow : WindowServices {
 // Non-overlapping occurrences of `what` in `text`, scanned from the left.
 inline int Count(std::string_view text, std::string_view what) {
   int n = 0;
-  for (std::size_t at = text.find(what); at != std::string_view::npos;
-       at = text.find(what, at + what.size()))
+  for (std::size_t at = text.find(what); at != std::string_view::npos; at = text.find(what, at + what.size()))
     ++n;
   return n;
 }

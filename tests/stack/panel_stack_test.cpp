@@ -129,8 +129,7 @@ TEST(PanelStack, FreshWindowAndRelatedSalesInPixels) {
   EXPECT_EQ(stack.MaxScrollOffset(), 0);
 
   EXPECT_TRUE(stack.Open(1));
-  EXPECT_EQ(stack.Layout(),
-            (StackLayout{{{1, 0, 237}, {kSpacer, 237, 10}}, 247, 447, 694, 0}));
+  EXPECT_EQ(stack.Layout(), (StackLayout{{{1, 0, 237}, {kSpacer, 237, 10}}, 247, 447, 694, 0}));
 }
 
 TEST(PanelStack, FullColumnScrollsOverItsWholeStack) {
@@ -189,7 +188,7 @@ TEST(PanelStack, HideThenReopenRestoresEveryPanelEvenAfterScrolling) {
     SCOPED_TRACE(n);
     stack.SetScrollOffset(stack.MaxScrollOffset());
     const std::vector<StackItem> before = stack.Layout().items;
-    ASSERT_TRUE(stack.Hide(n));  // shrinks the content and clamps the offset
+    ASSERT_TRUE(stack.Hide(n));        // shrinks the content and clamps the offset
     ASSERT_TRUE(stack.Open(n, 5000));  // a store top plays no part now
     EXPECT_EQ(stack.Layout().items, before);
   }
@@ -225,8 +224,7 @@ TEST(PanelStack, FirstOpeningPlacesTheStorePositionInTheVisibleArea) {
     stack.SetScrollOffset(offset);
     ASSERT_EQ(stack.ScrollOffset(), offset);
     stack.Open(6);
-    EXPECT_EQ(Order(stack.Layout()),
-              offset == 0 ? (Items{3, 6, 4, 1, 2, 0}) : (Items{3, 4, 6, 1, 2, 0}));
+    EXPECT_EQ(Order(stack.Layout()), offset == 0 ? (Items{3, 6, 4, 1, 2, 0}) : (Items{3, 4, 6, 1, 2, 0}));
     ExpectClosedUp(stack.Layout());
     EXPECT_EQ(stack.ScrollOffset(), offset);  // opening does not scroll
   }
@@ -236,7 +234,9 @@ TEST(PanelStack, WhereThePanelsAre) {
   FormStack stack;
   EXPECT_TRUE(stack.InColumn(kCustom));
   for (int n = 1; n <= 11; ++n) {
-    if (n != kCustom) EXPECT_FALSE(stack.InColumn(n)) << n;
+    if (n != kCustom) {
+      EXPECT_FALSE(stack.InColumn(n)) << n;
+    }
   }
   stack.Apply({4, 1, 10, -4, 2, 4, -1});
   EXPECT_TRUE(stack.InColumn(1));

@@ -65,12 +65,18 @@ class ApplicationTest : public QObject {
   void title_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << "/usr/bin/lanye" << "lanye";
-    QTest::newRow("upper case with extension") << "C:/Tools/LANYE.EXE" << "Lanye";
-    QTest::newRow("first full stop") << "/opt/Lan.Ye.exe" << "Lan";
-    QTest::newRow("mixed") << "/opt/LanYe" << "Lanye";
-    QTest::newRow("chinese") << "/opt/岚页ABC.exe" << "岚页abc";
-    QTest::newRow("starts with a stop") << "/opt/.lanye" << "";
+    QTest::newRow("plain") << "/usr/bin/lanye"
+                           << "lanye";
+    QTest::newRow("upper case with extension") << "C:/Tools/LANYE.EXE"
+                                               << "Lanye";
+    QTest::newRow("first full stop") << "/opt/Lan.Ye.exe"
+                                     << "Lan";
+    QTest::newRow("mixed") << "/opt/LanYe"
+                           << "Lanye";
+    QTest::newRow("chinese") << "/opt/岚页ABC.exe"
+                             << "岚页abc";
+    QTest::newRow("starts with a stop") << "/opt/.lanye"
+                                        << "";
   }
 
   void title() {
@@ -79,24 +85,31 @@ class ApplicationTest : public QObject {
     QCOMPARE(TApplication::TitleFor(file), title);
   }
 
-  void titleOfThisProgram() {
-    QCOMPARE(Application->Title(), QStringLiteral("lanye_application_test"));
-  }
+  void titleOfThisProgram() { QCOMPARE(Application->Title(), QStringLiteral("lanye_application_test")); }
 
   void errorText_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "abc" << "abc.";
+    QTest::newRow("letter") << "abc"
+                            << "abc.";
     QTest::newRow("conversion") << "'abc' is not a valid integer value"
                                 << "'abc' is not a valid integer value.";
-    QTest::newRow("full stop already") << "Disk full." << "Disk full.";
-    QTest::newRow("exclamation sorts below") << "Stop!" << "Stop!";
-    QTest::newRow("hyphen sorts below") << "x-" << "x-";
-    QTest::newRow("comma sorts below") << "x," << "x,";
-    QTest::newRow("slash sorts above") << "a/b/" << "a/b/.";
-    QTest::newRow("digit") << "code 5" << "code 5.";
-    QTest::newRow("chinese") << "无法创建文件" << "无法创建文件.";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("full stop already") << "Disk full."
+                                       << "Disk full.";
+    QTest::newRow("exclamation sorts below") << "Stop!"
+                                             << "Stop!";
+    QTest::newRow("hyphen sorts below") << "x-"
+                                        << "x-";
+    QTest::newRow("comma sorts below") << "x,"
+                                       << "x,";
+    QTest::newRow("slash sorts above") << "a/b/"
+                                       << "a/b/.";
+    QTest::newRow("digit") << "code 5"
+                           << "code 5.";
+    QTest::newRow("chinese") << "无法创建文件"
+                             << "无法创建文件.";
+    QTest::newRow("empty") << ""
+                           << "";
   }
 
   void errorText() {
@@ -115,12 +128,12 @@ class ApplicationTest : public QObject {
     int clicks = 0;
     bool lastChecked = false;
     QObject::connect(button, &QPushButton::clicked, button, Guarded([&] {
-      if (++clicks == 1) throw lanye::EConvertError("'abc' is not a valid integer value");
-    }));
+                       if (++clicks == 1) throw lanye::EConvertError("'abc' is not a valid integer value");
+                     }));
     QObject::connect(button, &QPushButton::toggled, button, Guarded([&](bool on) {
-      lastChecked = on;
-      if (on) throw lanye::EFOpenError("Cannot open file \"/x/内容.txt\". No such file");
-    }));
+                       lastChecked = on;
+                       if (on) throw lanye::EFOpenError("Cannot open file \"/x/内容.txt\". No such file");
+                     }));
     top.show();
     QVERIFY(QTest::qWaitForWindowExposed(&top));
     DialogHook::AnswerMessageBox(2);

@@ -67,10 +67,10 @@ class EventsRandomTest : public QObject {
       for (QWidget* w : panel->findChildren<QWidget*>()) targets.push_back(w);
     }
     const std::vector<QWidget*> colourFields = {f.edt2, f.edtyouhuiquancolor};
-    const int keys[] = {Qt::Key_A,      Qt::Key_B,    Qt::Key_X,     Qt::Key_0,    Qt::Key_1,
-                        Qt::Key_9,      Qt::Key_Minus, Qt::Key_Space, Qt::Key_Backspace,
-                        Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,   Qt::Key_Down,
-                        Qt::Key_Home,   Qt::Key_End,  Qt::Key_Return, Qt::Key_Tab};
+    const int keys[] = {Qt::Key_A,    Qt::Key_B,      Qt::Key_X,     Qt::Key_0,         Qt::Key_1,
+                        Qt::Key_9,    Qt::Key_Minus,  Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Delete,
+                        Qt::Key_Left, Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down,      Qt::Key_Home,
+                        Qt::Key_End,  Qt::Key_Return, Qt::Key_Tab};
 
     int clicks = 0;
     for (int step = 0; step < steps; ++step) {
@@ -113,7 +113,9 @@ class EventsRandomTest : public QObject {
       const auto& s = f.State();
       if (s.lstlei.size() != s.lstdaima.size()) {
         QFAIL(qPrintable(QStringLiteral("step %1: %2 labels, %3 code entries")
-                             .arg(step).arg(s.lstlei.size()).arg(s.lstdaima.size())));
+                             .arg(step)
+                             .arg(s.lstlei.size())
+                             .arg(s.lstdaima.size())));
       }
       if (f.lstlei->items() != Labels(s.lstlei)) {
         QFAIL(qPrintable(QStringLiteral("step %1: the list does not show lstlei").arg(step)));

@@ -2,13 +2,13 @@
 // add, cancel, the project list's buttons, the colour pickers and the error
 // report, with the panel stack of the right column checked in pixels.
 
+#include <iconv.h>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <QtTest>
-#include <iconv.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,8 +66,12 @@ class EventsTest : public QObject {
   std::unique_ptr<lanye::test::InEmptyFolder> folder_;
   std::unique_ptr<TFrmkerd> f_;
 
-  TRzPanel* Tile(int n) { return Find<TRzPanel>(f_.get(), QByteArray("rzpnllei" + QByteArray::number(n)).constData()); }
-  TRzPanel* Panel(int n) { return Find<TRzPanel>(f_.get(), QByteArray("rzpnlcan" + QByteArray::number(n)).constData()); }
+  TRzPanel* Tile(int n) {
+    return Find<TRzPanel>(f_.get(), QByteArray("rzpnllei" + QByteArray::number(n)).constData());
+  }
+  TRzPanel* Panel(int n) {
+    return Find<TRzPanel>(f_.get(), QByteArray("rzpnlcan" + QByteArray::number(n)).constData());
+  }
   QPushButton* Button(const char* name) { return Find<QPushButton>(f_.get(), name); }
   TRzRadioGroup* Group(const char* name) { return Find<TRzRadioGroup>(f_.get(), name); }
 
@@ -150,11 +154,12 @@ class EventsTest : public QObject {
     QTest::newRow("1 then 2") << std::vector<int>{1, 2} << L({"rzpnlcan1", "rzpnlcan2", "img7"}) << 243;
     QTest::newRow("2 then 1") << std::vector<int>{2, 1} << L({"rzpnlcan1", "img7", "rzpnlcan2"}) << 243;
     QTest::newRow("matching sale") << std::vector<int>{7} << L({"img7", "rzpnlcan7"}) << 541;
-    QTest::newRow("1 then custom") << std::vector<int>{1, 10} << L({"rzpnlcan10", "rzpnlcan1", "img7"}) << 198;
+    QTest::newRow("1 then custom") << std::vector<int>{1, 10} << L({"rzpnlcan10", "rzpnlcan1", "img7"})
+                                   << 198;
     QTest::newRow("2 4 6 11") << std::vector<int>{2, 4, 6, 11}
                               << L({"img7", "rzpnlcan2", "rzpnlcan11", "rzpnlcan6", "rzpnlcan4"}) << 41;
-    QTest::newRow("1 2 3") << std::vector<int>{1, 2, 3}
-                           << L({"rzpnlcan3", "rzpnlcan1", "rzpnlcan2", "img7"}) << 66;
+    QTest::newRow("1 2 3") << std::vector<int>{1, 2, 3} << L({"rzpnlcan3", "rzpnlcan1", "rzpnlcan2", "img7"})
+                           << 66;
     QTest::newRow("1 2 3 2 again") << std::vector<int>{1, 2, 3, 2}
                                    << L({"rzpnlcan3", "rzpnlcan1", "rzpnlcan2", "img7"}) << 66;
     QTest::newRow("1 2 3 4: no room") << std::vector<int>{1, 2, 3, 4}
@@ -223,7 +228,8 @@ class EventsTest : public QObject {
     const char* cancels[] = {"btn3", "btn4", "btn10", "btn12", "btn14", "btn16", "btn18", "btn20", "btn22"};
     const char* adds[] = {"btn2", "btn1", "btn9", "btn11", "btn13", "btn15", "btn17", "btn19", "btn21"};
     for (int m = 1; m <= 9; ++m) {
-      QTest::addRow("module %d", m) << m << QString::fromLatin1(cancels[m - 1]) << QString::fromLatin1(adds[m - 1]);
+      QTest::addRow("module %d", m) << m << QString::fromLatin1(cancels[m - 1])
+                                    << QString::fromLatin1(adds[m - 1]);
     }
   }
 
@@ -634,20 +640,23 @@ class EventsTest : public QObject {
         << std::vector<int>{9, 8} << L({"img7", "rzpnlcan9", "rzpnlcan8"}) << 363;
     QTest::newRow("after-sale notes at 2 once matching sale left")
         << std::vector<int>{7, 8} << L({"img7", "rzpnlcan8", "rzpnlcan7"}) << 395;
-    QTest::newRow("matching sale cancelled first") << std::vector<int>{7, -7, 8} << L({"img7", "rzpnlcan8"}) << 538;
+    QTest::newRow("matching sale cancelled first")
+        << std::vector<int>{7, -7, 8} << L({"img7", "rzpnlcan8"}) << 538;
     QTest::newRow("divider at 177 below coupons")
         << std::vector<int>{7, 11} << L({"img7", "rzpnlcan7", "rzpnlcan11"}) << 390;
     QTest::newRow("divider at 2 once coupons left")
         << std::vector<int>{9, 11} << L({"img7", "rzpnlcan11", "rzpnlcan9"}) << 358;
-    QTest::newRow("size chart stays at 177") << std::vector<int>{3, 4} << L({"rzpnlcan3", "rzpnlcan4", "img7"}) << 363;
-    QTest::newRow("details stay at 177") << std::vector<int>{5, 6} << L({"rzpnlcan5", "rzpnlcan6", "img7"}) << 363;
+    QTest::newRow("size chart stays at 177")
+        << std::vector<int>{3, 4} << L({"rzpnlcan3", "rzpnlcan4", "img7"}) << 363;
+    QTest::newRow("details stay at 177")
+        << std::vector<int>{5, 6} << L({"rzpnlcan5", "rzpnlcan6", "img7"}) << 363;
   }
 
   void storePositions() {
     QFETCH(std::vector<int>, steps);
     QFETCH(QStringList, column);
     QFETCH(int, project);
-    const char* cancels[] = {"btn3", "btn4", "btn10", "btn12", "btn14", "btn16",
+    const char* cancels[] = {"btn3",  "btn4",  "btn10", "btn12", "btn14", "btn16",
                              "btn18", "btn20", "btn22", "btn24", "btn26"};
     for (int step : steps) {
       if (step > 0) {

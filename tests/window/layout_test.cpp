@@ -35,11 +35,11 @@ constexpr int kAny = -1;
 
 struct ControlRow {
   const char* name;
-  const char* cls;     // class, without the lanye::platform:: of our own ones
-  const char* parent;  // the control it stands on
-  int x, y, w, h;      // kAny: not fixed by the layout
-  const char* caption; // nullptr: not checked
-  int visible;         // 1 shown, 0 hidden, kAny: not checked
+  const char* cls;      // class, without the lanye::platform:: of our own ones
+  const char* parent;   // the control it stands on
+  int x, y, w, h;       // kAny: not fixed by the layout
+  const char* caption;  // nullptr: not checked
+  int visible;          // 1 shown, 0 hidden, kAny: not checked
 };
 
 // Pages of the store other than the current one are hidden by the page
@@ -317,7 +317,8 @@ class LayoutTest : public QObject {
     // Centred on the desktop when first shown (the frame, which the window
     // system adds, may shift it by its width).
     const QPoint off = form_->geometry().center() - form_->screen()->availableGeometry().center();
-    QVERIFY2(std::abs(off.x()) <= 4 && std::abs(off.y()) <= 4, qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
+    QVERIFY2(std::abs(off.x()) <= 4 && std::abs(off.y()) <= 4,
+             qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
   }
 
   void fontsAndTextColours() {
@@ -326,8 +327,8 @@ class LayoutTest : public QObject {
     struct {
       const char* name;
       int pixels;
-    } sizes[] = {{"lbl5", 16}, {"lbl6", 16}, {"lbl13", 14}, {"lstlei", 13}, {"btn2", 11},
-                 {"lbl01", 11}, {"rzrdgrp01", 11}};
+    } sizes[] = {{"lbl5", 16}, {"lbl6", 16},  {"lbl13", 14},    {"lstlei", 13},
+                 {"btn2", 11}, {"lbl01", 11}, {"rzrdgrp01", 11}};
     for (const auto& s : sizes) {
       QCOMPARE(QFontInfo(Find(form_.get(), s.name)->font()).pixelSize(), s.pixels);
     }
@@ -350,17 +351,18 @@ class LayoutTest : public QObject {
       const char* name;
       const char* color;
     } panels[] = {
-        {"rzpnl2", "clBtnFace"},      {"rzpnl6", "clBtnFace"},   {"rzpnl9", "clBtnFace"},
-        {"rzpnl5", "clBtnFace"},      {"rzpnl14", "clBtnFace"},  {"rzpnl3", "cl3DLight"},
-        {"rzpnlcan1", "clBtnFace"},   {"rzpnlcan2", "cl3DLight"}, {"rzpnlcan3", "clBtnFace"},
+        {"rzpnl2", "clBtnFace"},      {"rzpnl6", "clBtnFace"},         {"rzpnl9", "clBtnFace"},
+        {"rzpnl5", "clBtnFace"},      {"rzpnl14", "clBtnFace"},        {"rzpnl3", "cl3DLight"},
+        {"rzpnlcan1", "clBtnFace"},   {"rzpnlcan2", "cl3DLight"},      {"rzpnlcan3", "clBtnFace"},
         {"rzpnlcan4", "clBtnShadow"}, {"rzpnlcan8", "clAppWorkSpace"}, {"rzpnlcan10", "clBtnFace"},
         {"rzpnllei1", "clWhite"},     {"rzpnllei11", "clWhite"},
     };
     const QPalette system = QApplication::palette();
-    const std::map<std::string, QColor> colours{
-        {"clBtnFace", system.color(QPalette::Window)},   {"cl3DLight", system.color(QPalette::Midlight)},
-        {"clBtnShadow", system.color(QPalette::Dark)},   {"clAppWorkSpace", system.color(QPalette::Mid)},
-        {"clWhite", QColor(255, 255, 255)}};
+    const std::map<std::string, QColor> colours{{"clBtnFace", system.color(QPalette::Window)},
+                                                {"cl3DLight", system.color(QPalette::Midlight)},
+                                                {"clBtnShadow", system.color(QPalette::Dark)},
+                                                {"clAppWorkSpace", system.color(QPalette::Mid)},
+                                                {"clWhite", QColor(255, 255, 255)}};
     for (const auto& p : panels) {
       auto* panel = Find<TRzPanel>(form_.get(), p.name);
       QCOMPARE(panel->colorName(), QString::fromLatin1(p.color));
@@ -442,8 +444,8 @@ class LayoutTest : public QObject {
       const auto styles = lanye::Module(module).styles;
       QCOMPARE(int(styles.size()), group->Count());
       for (int i = 0; i < group->Count(); ++i) {
-        QCOMPARE(group->Button(i)->text(), QString::fromUtf8(styles[std::size_t(i)].data(),
-                                                            qsizetype(styles[std::size_t(i)].size())));
+        QCOMPARE(group->Button(i)->text(),
+                 QString::fromUtf8(styles[std::size_t(i)].data(), qsizetype(styles[std::size_t(i)].size())));
       }
     } else {
       // The shop type's first item: 20 from the left, 9 below its caption.
@@ -456,8 +458,8 @@ class LayoutTest : public QObject {
   void pictures() {
     const QImage& left = form_->img1->Image();
     QCOMPARE(left.size(), QSize(1920, 1000));
-    QVERIFY(qGray(left.pixel(100, 10)) < 100);    // dark band behind "参数设置"
-    QVERIFY(qGray(left.pixel(100, 500)) > 245);   // white below
+    QVERIFY(qGray(left.pixel(100, 10)) < 100);   // dark band behind "参数设置"
+    QVERIFY(qGray(left.pixel(100, 500)) > 245);  // white below
     QVERIFY(qGray(left.pixel(1900, 990)) > 245);
     const QImage& header = form_->img2->Image();
     QCOMPARE(header.size(), QSize(500, 50));
@@ -495,8 +497,8 @@ class LayoutTest : public QObject {
     const QPoint grip(2, 300);
     QTest::mousePress(handle, Qt::LeftButton, {}, grip);
     QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(81, 0)),
-                     handle->mapToGlobal(QPointF(grip + QPoint(81, 0))), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+                     handle->mapToGlobal(QPointF(grip + QPoint(81, 0))), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(handle, &move);
     QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(81, 0));
     QTRY_COMPARE(form->rzspltr1->sizes(), (QList<int>{300, 1041}));
@@ -562,7 +564,8 @@ class LayoutTest : public QObject {
     QCOMPARE(form_->mmo10->text(), q(s.mmo10));
     QCOMPARE(form_->mmo1->text(), q(s.mmo1));
     for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
-      auto* field = Find<TEdit>(form_.get(), QStringLiteral("edt%1").arg(n, 2, 10, QLatin1Char('0')).toLatin1().constData());
+      auto* field = Find<TEdit>(
+          form_.get(), QStringLiteral("edt%1").arg(n, 2, 10, QLatin1Char('0')).toLatin1().constData());
       QCOMPARE(field->text(), q(lanye::CodeField(const_cast<lanye::ComposerState&>(s), n)));
     }
     QCOMPARE(form_->rzrdgrpleixing->itemIndex(), s.rzrdgrpleixing);

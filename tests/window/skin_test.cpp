@@ -60,11 +60,10 @@ class SkinTest : public QObject {
     QVERIFY(skin->SkinFormtype == TSkinFormType::sfMainform);
     QCOMPARE(skin->DisableTag, 99);
     using C = TSkinControl;
-    const QSet<C> twenty{C::xcMainMenu,    C::xcPopupMenu, C::xcToolbar,   C::xcControlbar,
-                         C::xcCombo,       C::xcCheckBox,  C::xcRadioButton, C::xcProgress,
-                         C::xcScrollbar,   C::xcEdit,      C::xcButton,    C::xcBitBtn,
-                         C::xcSpeedButton, C::xcSpin,      C::xcPanel,     C::xcGroupBox,
-                         C::xcStatusBar,   C::xcTab,       C::xcTrackBar,  C::xcSystemMenu};
+    const QSet<C> twenty{C::xcMainMenu, C::xcPopupMenu,   C::xcToolbar,     C::xcControlbar, C::xcCombo,
+                         C::xcCheckBox, C::xcRadioButton, C::xcProgress,    C::xcScrollbar,  C::xcEdit,
+                         C::xcButton,   C::xcBitBtn,      C::xcSpeedButton, C::xcSpin,       C::xcPanel,
+                         C::xcGroupBox, C::xcStatusBar,   C::xcTab,         C::xcTrackBar,   C::xcSystemMenu};
     QCOMPARE(skin->SkinControls, twenty);
     QVERIFY(!skin->SkinControls.contains(C::xcMenuItem));
     QVERIFY(!skin->SkinControls.contains(C::xcFastReport));
@@ -86,9 +85,8 @@ class SkinTest : public QObject {
   // Rows are searched in order, letter case aside; the first match counts.
   void skin3rdRows() {
     TSkinData skin;
-    skin.Skin3rd = {QStringLiteral("no row"), QStringLiteral("=orphan"),
-                    QStringLiteral("trzbutton=panel"), QStringLiteral("TRzButton=button"),
-                    QStringLiteral("TRZRADIOGROUP = Radiogroup")};
+    skin.Skin3rd = {QStringLiteral("no row"), QStringLiteral("=orphan"), QStringLiteral("trzbutton=panel"),
+                    QStringLiteral("TRzButton=button"), QStringLiteral("TRZRADIOGROUP = Radiogroup")};
     QCOMPARE(skin.Skin3rdKind(QStringLiteral("TRzButton")), QStringLiteral("panel"));
     QCOMPARE(skin.Skin3rdKind(QStringLiteral("TRzRadioGroup")), QStringLiteral("radiogroup"));
     QCOMPARE(skin.Skin3rdKind(QStringLiteral("TRzPanel")), QString());
@@ -116,31 +114,47 @@ class SkinTest : public QObject {
   void kindsOfTheWindowsControls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
-    QTest::newRow("add button") << "btn2" << "button";
-    QTest::newRow("cancel button") << "btn3" << "button";
-    QTest::newRow("list button") << "btn5" << "button";
-    QTest::newRow("style group") << "rzrdgrp01" << "radiogroup";
-    QTest::newRow("shop type") << "rzrdgrpleixing" << "radiogroup";
-    QTest::newRow("style item") << "rzrdgrp01_item0" << "radiobutton";
-    QTest::newRow("edit") << "edt6" << "edit";
-    QTest::newRow("raize edit") << "edtname02" << "edit";
-    QTest::newRow("memo") << "mmo10" << "edit";
-    QTest::newRow("combo box") << "cbb1" << "combo";
-    QTest::newRow("tile") << "rzpnllei1" << "panel";
-    QTest::newRow("option panel") << "rzpnlcan1" << "panel";
-    QTest::newRow("group box") << "rzgrpbx1" << "groupbox";
-    QTest::newRow("page control") << "rzpgcntrladmin" << "tab";
-    QTest::newRow("list box") << "lstlei" << "";
-    QTest::newRow("label") << "lbl5" << "";
-    QTest::newRow("window") << "Frmkerd" << "form";
+    QTest::newRow("add button") << "btn2"
+                                << "button";
+    QTest::newRow("cancel button") << "btn3"
+                                   << "button";
+    QTest::newRow("list button") << "btn5"
+                                 << "button";
+    QTest::newRow("style group") << "rzrdgrp01"
+                                 << "radiogroup";
+    QTest::newRow("shop type") << "rzrdgrpleixing"
+                               << "radiogroup";
+    QTest::newRow("style item") << "rzrdgrp01_item0"
+                                << "radiobutton";
+    QTest::newRow("edit") << "edt6"
+                          << "edit";
+    QTest::newRow("raize edit") << "edtname02"
+                                << "edit";
+    QTest::newRow("memo") << "mmo10"
+                          << "edit";
+    QTest::newRow("combo box") << "cbb1"
+                               << "combo";
+    QTest::newRow("tile") << "rzpnllei1"
+                          << "panel";
+    QTest::newRow("option panel") << "rzpnlcan1"
+                                  << "panel";
+    QTest::newRow("group box") << "rzgrpbx1"
+                               << "groupbox";
+    QTest::newRow("page control") << "rzpgcntrladmin"
+                                  << "tab";
+    QTest::newRow("list box") << "lstlei"
+                              << "";
+    QTest::newRow("label") << "lbl5"
+                           << "";
+    QTest::newRow("window") << "Frmkerd"
+                            << "form";
   }
 
   void kindsOfTheWindowsControls() {
     QFETCH(QString, name);
     QFETCH(QString, kind);
     TFrmkerd* form = form_.get();
-    QWidget* w = name == QLatin1String("Frmkerd") ? form
-                                                  : form->findChild<QWidget*>(name);
+    QWidget* w = name == QLatin1String("Frmkerd") ? form : form->findChild<QWidget*>(name);
     QVERIFY(w);
     w->ensurePolished();
     QCOMPARE(KindOf(w), kind);

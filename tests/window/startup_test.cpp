@@ -3,9 +3,9 @@
 // shows the "Application Error" box, shows no window and ends with code 1.
 // The probe build (lanye_probe) closes the window and answers the boxes.
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
-#include <unistd.h>
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -27,7 +27,8 @@ Run Start(const QString& program, const QStringList& env, int timeoutMs = 60000,
           bool asOrdinaryUser = false) {
   QTemporaryDir dir;
   QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+                                        QFileDevice::ReadOther | QFileDevice::WriteOther |
+                                        QFileDevice::ExeOther);
   QProcess p;
   if (asOrdinaryUser) {
     p.setChildProcessModifier([] {
@@ -88,8 +89,10 @@ class StartupTest : public QObject {
   void failedCreation_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("message");
-    QTest::newRow("window resources missing") << "form" << "Resource :/pictures/leftcolumn.jpg not found";
-    QTest::newRow("skin missing") << "skin" << "Resource :/skin/lanye.qss not found";
+    QTest::newRow("window resources missing") << "form"
+                                              << "Resource :/pictures/leftcolumn.jpg not found";
+    QTest::newRow("skin missing") << "skin"
+                                  << "Resource :/skin/lanye.qss not found";
   }
 
   void failedCreation() {
@@ -101,7 +104,8 @@ class StartupTest : public QObject {
     QCOMPARE(r.status, QProcess::NormalExit);
     QCOMPARE(r.exitCode, 1);
     const QStringList boxes = r.errLines.filter(QRegularExpression(QStringLiteral("^box\t")));
-    QCOMPARE(boxes, QStringList{QStringLiteral("box\tApplication Error\t") + message + QStringLiteral("\tstop")});
+    QCOMPARE(boxes,
+             QStringList{QStringLiteral("box\tApplication Error\t") + message + QStringLiteral("\tstop")});
     QCOMPARE(CountStartingWith(r.errLines, QStringLiteral("shown ")), 0);
     QVERIFY(r.files.isEmpty());
   }

@@ -3,6 +3,7 @@
 // preview that runs no scripts and reads no other local files while remote
 // pictures load.
 
+#include <iconv.h>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -11,7 +12,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
-#include <iconv.h>
 #include <memory>
 
 #include "gbk_text.h"
@@ -115,7 +115,9 @@ class WebBrowserTest : public QObject {
   std::unique_ptr<lanye::test::InEmptyFolder> folder_;
   std::unique_ptr<TWebBrowser> view_;
 
-  QString Path(const char* name) const { return folder_->Path() + QLatin1Char('/') + QString::fromUtf8(name); }
+  QString Path(const char* name) const {
+    return folder_->Path() + QLatin1Char('/') + QString::fromUtf8(name);
+  }
 
  private slots:
   void init() {
@@ -240,8 +242,9 @@ class WebBrowserTest : public QObject {
     PictureServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost));
     const QString page = Path("内容.html");
-    WriteFile(page, QStringLiteral("<body style=\"margin:0;background:#FFF\"><img src=\"http://127.0.0.1:%1/red.png\" "
-                                   "style=\"position:absolute;left:0;top:0;width:100px;height:100px\"></body>")
+    WriteFile(page, QStringLiteral(
+                        "<body style=\"margin:0;background:#FFF\"><img src=\"http://127.0.0.1:%1/red.png\" "
+                        "style=\"position:absolute;left:0;top:0;width:100px;height:100px\"></body>")
                         .arg(server.serverPort())
                         .toUtf8());
     view_->Navigate(page);
@@ -262,11 +265,10 @@ class WebBrowserTest : public QObject {
     // A page of its own: the charset goes after its doctype.
     QTest::newRow("doctype first") << IconvGbk(QStringLiteral("<!DOCTYPE html>\n<p>笑</p>"));
     QTest::newRow("names another charset") << IconvGbk(QStringLiteral("<meta charset=\"utf-8\"><p>笑</p>"));
-    QTest::newRow("size chart")
-        << IconvGbk(QString::fromUtf8([] {
-             QFile f(QStringLiteral(LANYE_TEMPLATES_DIR "/lblmorenchima.html"));
-             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-           }()));
+    QTest::newRow("size chart") << IconvGbk(QString::fromUtf8([] {
+      QFile f(QStringLiteral(LANYE_TEMPLATES_DIR "/lblmorenchima.html"));
+      return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }()));
     QByteArray big;
     for (int i = 0; big.size() < 4 * 1024 * 1024; ++i) {
       const QString number = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));

@@ -20,8 +20,6 @@ inline QString PageText(QWebEngineView* view) {
 }
 
 // The colour the view paints at `at` (view coordinates).
-inline QRgb PixelAt(QWebEngineView* view, QPoint at) {
-  return view->grab().toImage().pixel(at);
-}
+inline QRgb PixelAt(QWebEngineView* view, QPoint at) { return view->grab().toImage().pixel(at); }
 
 }  // namespace lanye::test

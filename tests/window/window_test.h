@@ -11,13 +11,13 @@
 #include "tapplication.h"
 
 // Application, optionally the skin, then the test object's slots.
-#define LANYE_TEST_MAIN(TestClass, withSkin)                          \
-  int main(int argc, char** argv) {                                   \
-    lanye::platform::TApplication application(argc, argv);           \
-    application.Initialize();                                         \
-    if (withSkin) lanye::CreateSkin(application.Qt());                \
-    TestClass test;                                                   \
-    return QTest::qExec(&test, argc, argv);                           \
+#define LANYE_TEST_MAIN(TestClass, withSkin)               \
+  int main(int argc, char** argv) {                        \
+    lanye::platform::TApplication application(argc, argv); \
+    application.Initialize();                              \
+    if (withSkin) lanye::CreateSkin(application.Qt());     \
+    TestClass test;                                        \
+    return QTest::qExec(&test, argc, argv);                \
   }
 
 namespace lanye::test {
