@@ -26,8 +26,8 @@ class RowDelegate : public QStyledItemDelegate {
     if (selected) p->fillRect(option.rect, pal.brush(QPalette::Highlight));
     const QColor ink = pal.color(selected ? QPalette::HighlightedText : QPalette::Text);
     const QRect text = option.rect.adjusted(2, 0, 0, 0);
-    p->drawPixmap(text.topLeft(), Label(index.data(Qt::DisplayRole).toString(), option.font, ink,
-                                        text.height(), p->device()->devicePixelRatioF()));
+    p->drawPixmap(text.topLeft(), Label(index.data(Qt::DisplayRole).toString(), option.font, ink, text.size(),
+                                        p->device()->devicePixelRatioF()));
     if ((option.state & QStyle::State_HasFocus) && list_->hasFocus()) {
       QStyleOptionFocusRect focus;
       focus.initFrom(list_);
@@ -42,14 +42,16 @@ class RowDelegate : public QStyledItemDelegate {
   // A row's text drawn once and kept: every change of the project panel's
   // size repaints all visible rows, and laying out and drawing Chinese text
   // with fallback fonts costs far more than copying a picture of it.
-  static QPixmap Label(const QString& text, const QFont& font, const QColor& ink, int height, qreal ratio) {
+  // Clipped to the row, as the text itself would be.
+  static QPixmap Label(const QString& text, const QFont& font, const QColor& ink, QSize row, qreal ratio) {
     // A row shows one line of some forty characters; the item code list
     // holds whole modules.
     constexpr qsizetype kShown = 512;
     QString line = text.left(kShown);
-    const QString key = QStringLiteral("lanye-row/%1/%2/%3/%4/")
+    const QString key = QStringLiteral("lanye-row/%1/%2/%3x%4/%5/")
                             .arg(font.key(), ink.name(QColor::HexArgb))
-                            .arg(height)
+                            .arg(row.width())
+                            .arg(row.height())
                             .arg(ratio) +
                         line;
     QPixmap label;
@@ -57,7 +59,8 @@ class RowDelegate : public QStyledItemDelegate {
     // One line, vertically centred; '&' is shown as it is.
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
     const QFontMetrics metrics(font);
-    const int width = std::max(1, std::min(metrics.horizontalAdvance(line) + 2, 4096));
+    const int width = std::clamp(metrics.horizontalAdvance(line) + 2, 1, std::max(1, row.width()));
+    const int height = row.height();
     label = QPixmap(QSize(width, height) * ratio);
     label.setDevicePixelRatio(ratio);
     label.fill(Qt::transparent);

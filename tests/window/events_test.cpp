@@ -5,9 +5,11 @@
 #include <iconv.h>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 #include <string>
@@ -474,6 +476,35 @@ class EventsTest : public QObject {
     // And takes the next event.
     ClickTile(3);
     QVERIFY(Panel(3)->isVisible());
+  }
+
+  // The working folder removed while the program runs: the box names the
+  // file under the folder that was the working folder, and nothing is lost.
+  void deletedWorkingFolderIsNamed() {
+    const QString old = QDir::currentPath();
+    QString gone;
+    {
+      QTemporaryDir dir;
+      gone = dir.path();
+      QVERIFY(QDir::setCurrent(gone));
+    }
+    QVERIFY(!QDir(gone).exists());
+    ClickTile(4);
+    DialogHook::AnswerMessageBox();
+    ClickItem("rzrdgrp04", 0);
+    QDir::setCurrent(old);
+    QCOMPARE(DialogHook::ShownSoFar().size(), std::size_t{1});
+    const QString text = LastShown().text;
+    QVERIFY2(
+        text.startsWith(QStringLiteral("Cannot create file \"") + gone + QStringLiteral("/内容.html\".")),
+        qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("working folder no longer exists")), qPrintable(text));
+    QCOMPARE(LastShown().icon, MsgIcon::Stop);
+    // The code was made and stays; the window goes on.
+    QCOMPARE(f_->State().rzrdgrp04, 0);
+    QCOMPARE(f_->State().mmo1, f_->State().edt04);
+    Click(Button("btn11"));
+    QCOMPARE(f_->lstlei->items(), QStringList({QStringLiteral("  默认样式-尺码表")}));
   }
 
   // ---- Project list ----------------------------------------------------------

@@ -124,6 +124,20 @@ class StartupTest : public QObject {
     QCOMPARE(asUser.errLines.filter(sandbox), QStringList{QStringLiteral("sandbox on")});
   }
 
+  // Started from a terminal the program is quiet: no engine context dump.
+  // The user's own logging rules still win.
+  void startsQuietly() {
+    const Run quiet = Start(QStringLiteral(LANYE_PROBE_PATH),
+                            {QStringLiteral("LANYE_PROBE_CLOSE=1"), QStringLiteral("QT_LOGGING_RULES=")});
+    QCOMPARE(quiet.exitCode, 0);
+    QCOMPARE(CountStartingWith(quiet.errLines, QStringLiteral("qt.webenginecontext")), 0);
+    const Run told = Start(QStringLiteral(LANYE_PROBE_PATH),
+                           {QStringLiteral("LANYE_PROBE_CLOSE=1"),
+                            QStringLiteral("QT_LOGGING_RULES=qt.webenginecontext.info=true")});
+    QCOMPARE(told.exitCode, 0);
+    QCOMPARE(CountStartingWith(told.errLines, QStringLiteral("qt.webenginecontext")), 1);
+  }
+
   // The program itself has no such switches: the same variables change nothing.
   void theProgramItselfIgnoresTheProbe() {
     QTemporaryDir dir;
