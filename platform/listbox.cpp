@@ -2,9 +2,9 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -43,36 +43,49 @@ class RowDelegate : public QStyledItemDelegate {
   // size repaints all visible rows, and laying out and drawing Chinese text
   // with fallback fonts costs far more than copying a picture of it.
   // Clipped to the row, as the text itself would be.
-  static QPixmap Label(const QString& text, const QFont& font, const QColor& ink, QSize row, qreal ratio) {
+  QPixmap Label(const QString& text, const QFont& font, const QColor& ink, QSize row, qreal ratio) const {
+    if (font != font_ || ratio != ratio_ || labels_.size() > kKept) {
+      labels_.clear();
+      font_ = font;
+      ratio_ = ratio;
+    }
     // A row shows one line of some forty characters; the item code list
     // holds whole modules.
     constexpr qsizetype kShown = 512;
-    QString line = text.left(kShown);
-    const QString key = QStringLiteral("lanye-row/%1/%2/%3x%4/%5/")
-                            .arg(font.key(), ink.name(QColor::HexArgb))
-                            .arg(row.width())
-                            .arg(row.height())
-                            .arg(ratio) +
-                        line;
-    QPixmap label;
-    if (QPixmapCache::find(key, &label)) return label;
+    const Key key{text.left(kShown), ink.rgba(), row};
+    if (const auto it = labels_.constFind(key); it != labels_.cend()) return *it;
     // One line, vertically centred; '&' is shown as it is.
+    QString line = key.text;
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
     const QFontMetrics metrics(font);
     const int width = std::clamp(metrics.horizontalAdvance(line) + 2, 1, std::max(1, row.width()));
-    const int height = row.height();
-    label = QPixmap(QSize(width, height) * ratio);
+    QPixmap label(QSize(width, row.height()) * ratio);
     label.setDevicePixelRatio(ratio);
     label.fill(Qt::transparent);
     QPainter painter(&label);
     painter.setFont(font);
     painter.setPen(ink);
-    painter.drawText(QRect(0, 0, width, height), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line);
+    painter.drawText(QRect(0, 0, width, row.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     line);
     painter.end();
-    QPixmapCache::insert(key, label);
+    labels_.insert(key, label);
     return label;
   }
 
+  struct Key {
+    QString text;
+    QRgb ink;
+    QSize row;
+    bool operator==(const Key& o) const { return ink == o.ink && row == o.row && text == o.text; }
+    friend size_t qHash(const Key& k, size_t seed = 0) {
+      return qHashMulti(seed, k.text, k.ink, k.row.width());
+    }
+  };
+  static constexpr qsizetype kKept = 2048;  // rows of a few screens, both colours
+
+  mutable QHash<Key, QPixmap> labels_;
+  mutable QFont font_;
+  mutable qreal ratio_ = 0;
   TListBox* list_;
 };
 }  // namespace

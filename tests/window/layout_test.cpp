@@ -566,7 +566,7 @@ class LayoutTest : public QObject {
     for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
       auto* field = Find<TEdit>(
           form_.get(), QStringLiteral("edt%1").arg(n, 2, 10, QLatin1Char('0')).toLatin1().constData());
-      QCOMPARE(field->text(), q(lanye::CodeField(const_cast<lanye::ComposerState&>(s), n)));
+      QCOMPARE(field->text(), q(lanye::CodeField(s, n)));
     }
     QCOMPARE(form_->rzrdgrpleixing->itemIndex(), s.rzrdgrpleixing);
     QCOMPARE(form_->State().mmo1, s.mmo1);
