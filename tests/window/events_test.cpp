@@ -17,6 +17,7 @@
 
 #include "catalogue.h"
 #include "dialogs.h"
+#include "listbox.h"
 #include "panel.h"
 #include "radiogroup.h"
 #include "unitkerd.h"
@@ -528,7 +529,7 @@ class EventsTest : public QObject {
     QVERIFY(!f_->lstlei->hasFocus());
 
     // Select the last row with the mouse, then "上移".
-    const QRect row = f_->lstlei->visualItemRect(f_->lstlei->item(2));
+    const QRect row = f_->lstlei->RowRect(2);
     QTest::mouseClick(f_->lstlei->viewport(), Qt::LeftButton, {}, row.center());
     QCOMPARE(f_->lstlei->itemIndex(), 2);
     Click(Button("btnup"));
@@ -538,15 +539,13 @@ class EventsTest : public QObject {
     QCOMPARE(f_->lstlei->itemIndex(), -1);
 
     // "下移" from the first row.
-    QTest::mouseClick(f_->lstlei->viewport(), Qt::LeftButton, {},
-                      f_->lstlei->visualItemRect(f_->lstlei->item(0)).center());
+    QTest::mouseClick(f_->lstlei->viewport(), Qt::LeftButton, {}, f_->lstlei->RowRect(0).center());
     Click(Button("btndown"));
     QCOMPARE(f_->lstlei->items(), QStringList({labels[2], labels[0], labels[1]}));
     QCOMPARE(f_->lstlei->itemIndex(), -1);
 
     // An add keeps the selection.
-    QTest::mouseClick(f_->lstlei->viewport(), Qt::LeftButton, {},
-                      f_->lstlei->visualItemRect(f_->lstlei->item(1)).center());
+    QTest::mouseClick(f_->lstlei->viewport(), Qt::LeftButton, {}, f_->lstlei->RowRect(1).center());
     ClickTile(10);
     Click(Button("btn23"));
     QCOMPARE(f_->lstlei->count(), 4);
@@ -561,6 +560,68 @@ class EventsTest : public QObject {
     Click(Button("btnclear"));
     QCOMPARE(f_->lstlei->count(), 0);
     QVERIFY(f_->State().lstdaima.empty());
+  }
+
+  // The item list as a seller works it with mouse and keys; the outcomes are
+  // those of the platform's list box (one row selected at most, typing
+  // finds a row by its start).
+  void listBoxMouseAndKeys() {
+    for (int i = 0; i < 3; ++i) {
+      ClickTile(10);
+      Click(Button("btn23"));
+    }
+    TListBox* l = f_->lstlei;
+    const auto click = [l](int row, Qt::KeyboardModifiers mods = {}) {
+      QTest::mouseClick(l->viewport(), Qt::LeftButton, mods, l->RowRect(row).center());
+    };
+    const auto key = [l](Qt::Key k) { QTest::keyClick(l, k); };
+    click(1);
+    QCOMPARE(l->itemIndex(), 1);
+    click(2);
+    QCOMPARE(l->itemIndex(), 2);  // the other row is no longer selected
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(20, l->RowRect(2).bottom() + 40));
+    QCOMPARE(l->itemIndex(), -1);  // beside the rows
+    click(1);
+    click(1, Qt::ControlModifier);
+    QCOMPARE(l->itemIndex(), -1);
+    click(1);
+    key(Qt::Key_Down);
+    QCOMPARE(l->itemIndex(), 2);
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    QCOMPARE(l->itemIndex(), 0);
+    key(Qt::Key_End);
+    QCOMPARE(l->itemIndex(), 2);
+    key(Qt::Key_Home);
+    QCOMPARE(l->itemIndex(), 0);
+    // With no row selected the keys go on from the row with the focus frame.
+    l->setItemIndex(-1);
+    key(Qt::Key_Down);
+    QCOMPARE(l->itemIndex(), 1);
+    l->setItemIndex(-1);
+    key(Qt::Key_Space);  // every label starts with two blanks: the next row
+    QCOMPARE(l->itemIndex(), 2);
+    key(Qt::Key_A);  // no label starts so: nothing moves
+    QCOMPARE(l->itemIndex(), 2);
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->RowRect(0).center());
+    QCOMPARE(l->itemIndex(), 0);
+
+    // A long list scrolls the chosen row into sight.
+    for (int i = 0; i < 40; ++i) {
+      ClickTile(10);
+      Click(Button("btn23"));
+    }
+    QVERIFY(l->verticalScrollBar()->isVisible());
+    QVERIFY(l->RowRect(l->count() - 1).isEmpty());
+    l->setFocus();
+    key(Qt::Key_End);
+    QCOMPARE(l->itemIndex(), l->count() - 1);
+    QVERIFY(!l->RowRect(l->count() - 1).isEmpty());
+    QVERIFY(l->RowRect(0).isEmpty());
+    key(Qt::Key_PageUp);
+    QVERIFY(!l->RowRect(l->itemIndex()).isEmpty());
+    QVERIFY(l->itemIndex() < l->count() - 1);
   }
 
   // ---- The whole road ---------------------------------------------------------
@@ -583,8 +644,7 @@ class EventsTest : public QObject {
     Click(Button("btn11"));
     QCOMPARE(f_->lstlei->items(), QStringList({"  默认模式-产品信息", "  默认样式-尺码表"}));
 
-    QTest::mouseClick(f_->lstlei->viewport(), Qt::LeftButton, {},
-                      f_->lstlei->visualItemRect(f_->lstlei->item(1)).center());
+    QTest::mouseClick(f_->lstlei->viewport(), Qt::LeftButton, {}, f_->lstlei->RowRect(1).center());
     Click(Button("btnup"));
     QCOMPARE(f_->lstlei->items(), QStringList({"  默认样式-尺码表", "  默认模式-产品信息"}));
 

@@ -537,7 +537,6 @@ class LayoutTest : public QObject {
     QCOMPARE(form_->lstlei->count(), 0);
     QCOMPARE(form_->lstlei->itemIndex(), -1);
     QCOMPARE(form_->lstlei->itemHeight(), 25);
-    QCOMPARE(form_->lstlei->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(form_->lstlei->frameShape(), QFrame::NoFrame);
     QCOMPARE(form_->lstdaima->count(), 0);
     for (int n = 1; n <= 11; ++n) {
