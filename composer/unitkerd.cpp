@@ -108,14 +108,13 @@ TFrmkerd::TFrmkerd(QWidget* parent) : TForm(parent) {
   LayOutStack();
   // Every control starts from the state; later only what changes is shown.
   syncing_ = true;
-  const std::pair<QWidget*, const std::string*> typed[] = {
-      {edtname02, &state_.edtname02}, {edt10, &state_.edt10}, {mmo10, &state_.mmo10}};
-  for (const auto& [w, value] : typed) {
-    if (auto* edit = qobject_cast<QLineEdit*>(w); edit && edit->text() != Q(*value)) edit->setText(Q(*value));
-    if (auto* memo = qobject_cast<lanye::platform::TMemo*>(w); memo && memo->text() != Q(*value)) {
-      memo->setText(Q(*value));
-    }
+  // Inputs that only the user changes afterwards.
+  const std::pair<QLineEdit*, const std::string*> typed[] = {{edtname02, &state_.edtname02},
+                                                             {edt10, &state_.edt10}};
+  for (const auto& [edit, value] : typed) {
+    if (edit->text() != Q(*value)) edit->setText(Q(*value));
   }
+  if (mmo10->text() != Q(state_.mmo10)) mmo10->setText(Q(state_.mmo10));
   lstlei->Clear();
   lstdaima->Clear();
   syncing_ = false;

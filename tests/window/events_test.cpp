@@ -2,7 +2,6 @@
 // add, cancel, the project list's buttons, the colour pickers and the error
 // report, with the panel stack of the right column checked in pixels.
 
-#include <iconv.h>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -26,6 +25,7 @@
 
 using namespace lanye::platform;
 using lanye::test::Find;
+using lanye::test::IconvGbk;
 
 Q_DECLARE_METATYPE(std::vector<int>)
 
@@ -40,20 +40,10 @@ QByteArray ReadFile(const QString& name) {
   return f.readAll();
 }
 
-// UTF-8 to GBK by the C library, independent of the program's own converter.
-QByteArray Gbk(const QByteArray& utf8) {
-  iconv_t cd = iconv_open("GBK", "UTF-8");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return "<no iconv>";
-  QByteArray in = utf8;
-  QByteArray out(in.size() * 2 + 16, '\0');
-  char* src = in.data();
-  size_t srcLeft = static_cast<size_t>(in.size());
-  char* dst = out.data();
-  size_t dstLeft = static_cast<size_t>(out.size());
-  const size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-  iconv_close(cd);
-  if (r == static_cast<size_t>(-1)) return "<not GBK>";
-  out.resize(out.size() - static_cast<qsizetype>(dstLeft));
+// Control names, as a stack lists them.
+QStringList L(std::initializer_list<const char*> names) {
+  QStringList out;
+  for (const char* n : names) out << QString::fromLatin1(n);
   return out;
 }
 
@@ -127,11 +117,7 @@ class EventsTest : public QObject {
     folder_ = std::make_unique<lanye::test::InEmptyFolder>();
     DialogHook::Clear();
     f_ = std::make_unique<TFrmkerd>();
-    f_->DoCreate();
-    f_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f_.get()));
-    f_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f_.get()));
+    QVERIFY(lanye::test::ShowCreated(*f_));
   }
 
   void cleanup() {
@@ -146,11 +132,6 @@ class EventsTest : public QObject {
     QTest::addColumn<std::vector<int>>("tiles");
     QTest::addColumn<QStringList>("column");
     QTest::addColumn<int>("project");
-    const auto L = [](std::initializer_list<const char*> l) {
-      QStringList out;
-      for (const char* s : l) out << QString::fromLatin1(s);
-      return out;
-    };
     QTest::newRow("start") << std::vector<int>{} << L({"img7"}) << 684;
     QTest::newRow("related sales") << std::vector<int>{1} << L({"rzpnlcan1", "img7"}) << 447;
     QTest::newRow("separator bar") << std::vector<int>{2} << L({"img7", "rzpnlcan2"}) << 480;
@@ -395,7 +376,7 @@ class EventsTest : public QObject {
     QVERIFY(f_->State().edt02 != first);
     QVERIFY(f_->State().edt02.find("新品") != std::string::npos);
     QCOMPARE(f_->edt02->text(), QString::fromStdString(f_->State().edt02));
-    QCOMPARE(ReadFile(QStringLiteral("内容.html")), Gbk(QByteArray::fromStdString(f_->State().edt02)));
+    QCOMPARE(ReadFile(QStringLiteral("内容.html")), IconvGbk(QByteArray::fromStdString(f_->State().edt02)));
   }
 
   void keyboardChoosesAStyle() {
@@ -633,14 +614,14 @@ class EventsTest : public QObject {
 
     ClickTile(3);
     ClickItem("rzrdgrp03", 0);
-    QCOMPARE(ReadFile(QStringLiteral("内容.html")), Gbk(info));
+    QCOMPARE(ReadFile(QStringLiteral("内容.html")), IconvGbk(info));
     QTRY_VERIFY_WITH_TIMEOUT(lanye::test::PageText(f_->wb1).contains(QStringLiteral("产地：")), 10000);
     Click(Button("btn9"));
     QVERIFY(!Panel(3)->isVisible());
 
     ClickTile(4);
     ClickItem("rzrdgrp04", 0);
-    QCOMPARE(ReadFile(QStringLiteral("内容.html")), Gbk(chart));
+    QCOMPARE(ReadFile(QStringLiteral("内容.html")), IconvGbk(chart));
     Click(Button("btn11"));
     QCOMPARE(f_->lstlei->items(), QStringList({"  默认模式-产品信息", "  默认样式-尺码表"}));
 
@@ -649,7 +630,7 @@ class EventsTest : public QObject {
     QCOMPARE(f_->lstlei->items(), QStringList({"  默认样式-尺码表", "  默认模式-产品信息"}));
 
     Click(Button("btn5"));
-    const QByteArray page = Gbk(chart) + "\r\n" + Gbk(info) + "\r\n";
+    const QByteArray page = IconvGbk(chart) + "\r\n" + IconvGbk(info) + "\r\n";
     QCOMPARE(ReadFile(QStringLiteral("内容.txt")), page);
     QCOMPARE(ReadFile(QStringLiteral("内容.html")), page);
     QCOMPARE(f_->mmo1->text(), QString::fromUtf8(chart + "\r\n" + info + "\r\n"));
@@ -706,7 +687,7 @@ class EventsTest : public QObject {
     TypeInto(f_->edtname02, QStringLiteral("笑"));
     QCOMPARE(f_->State().edtname02, std::string("笑"));
     ClickItem("rzrdgrp02", 0);
-    QCOMPARE(ReadFile(QStringLiteral("内容.html")), Gbk(QByteArray::fromStdString(f_->State().edt02)));
+    QCOMPARE(ReadFile(QStringLiteral("内容.html")), IconvGbk(QByteArray::fromStdString(f_->State().edt02)));
     QVERIFY(ReadFile(QStringLiteral("内容.html")).contains("\xD0\xA6"));
     QTRY_COMPARE_WITH_TIMEOUT(lanye::test::PageText(f_->wb1), QStringLiteral("笑"), 10000);
   }
@@ -722,11 +703,6 @@ class EventsTest : public QObject {
     QTest::addColumn<std::vector<int>>("steps");
     QTest::addColumn<QStringList>("column");
     QTest::addColumn<int>("project");
-    const auto L = [](std::initializer_list<const char*> l) {
-      QStringList out;
-      for (const char* s : l) out << QString::fromLatin1(s);
-      return out;
-    };
     QTest::newRow("after-sale notes at 145 below matching sale")
         << std::vector<int>{9, 8} << L({"img7", "rzpnlcan9", "rzpnlcan8"}) << 363;
     QTest::newRow("after-sale notes at 2 once matching sale left")

@@ -4,7 +4,6 @@
 // the window last wrote its controls: at start, after an add, after a cancel
 // and a reopen. The custom module's text then arrives whole in the page.
 
-#include <iconv.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -25,6 +24,7 @@
 using namespace lanye::platform;
 using lanye::ComposerState;
 using lanye::test::Find;
+using lanye::test::IconvGbk;
 
 // A failed check ends the phase there; the next phase still runs.
 #define AGREES(expected, step) \
@@ -80,23 +80,6 @@ QByteArray ReadFile(const QString& name) {
   QFile f(name);
   if (!f.open(QIODevice::ReadOnly)) return "<missing>";
   return f.readAll();
-}
-
-// UTF-8 to GBK by the C library, independent of the program's own converter.
-QByteArray Gbk(const QString& text) {
-  iconv_t cd = iconv_open("GBK", "UTF-8");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return "<no iconv>";
-  QByteArray in = text.toUtf8();
-  QByteArray out(in.size() * 2 + 16, '\0');
-  char* src = in.data();
-  size_t srcLeft = static_cast<size_t>(in.size());
-  char* dst = out.data();
-  size_t dstLeft = static_cast<size_t>(out.size());
-  const size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-  iconv_close(cd);
-  if (r == static_cast<size_t>(-1)) return "<not GBK>";
-  out.resize(out.size() - static_cast<qsizetype>(dstLeft));
-  return out;
 }
 
 QString CrLfLines(const QPlainTextEdit* memo) {
@@ -322,7 +305,7 @@ class InputTest : public QObject {
       Click(f_->btn5);
       QString page;
       for (const QString& c : added_) page += c + QLatin1String("\r\n");
-      QCOMPARE(ReadFile(QStringLiteral("内容.html")), Gbk(page));
+      QCOMPARE(ReadFile(QStringLiteral("内容.html")), IconvGbk(page));
     }
     const std::vector<DialogHook::Shown>& boxes = DialogHook::ShownSoFar();
     QVERIFY2(boxes.empty(), qPrintable(boxes.empty() ? QString() : boxes.front().text));
@@ -333,11 +316,7 @@ class InputTest : public QObject {
     folder_ = std::make_unique<lanye::test::InEmptyFolder>();
     DialogHook::Clear();
     f_ = std::make_unique<TFrmkerd>();
-    f_->DoCreate();
-    f_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f_.get()));
-    f_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f_.get()));
+    QVERIFY(lanye::test::ShowCreated(*f_));
   }
 
   void cleanup() {
@@ -396,7 +375,7 @@ class InputTest : public QObject {
     QCOMPARE(f_->State().lstdaima, std::vector<std::string>({"<p>笑</p>"}));
     QCOMPARE(f_->mmo10->toPlainText(), code);  // not wiped by the add
     Click(f_->btn5);
-    QCOMPARE(ReadFile(QStringLiteral("内容.html")), Gbk(code + QLatin1String("\r\n")));
+    QCOMPARE(ReadFile(QStringLiteral("内容.html")), IconvGbk(code + QLatin1String("\r\n")));
     QTRY_COMPARE_WITH_TIMEOUT(lanye::test::PageText(f_->wb1), QStringLiteral("笑"), 10000);
     // A second item with the same code, the box untouched in between.
     ClickTile(10);

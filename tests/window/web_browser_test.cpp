@@ -3,7 +3,6 @@
 // preview that runs no scripts and reads no other local files while remote
 // pictures load.
 
-#include <iconv.h>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -21,6 +20,8 @@
 
 using lanye::platform::TWebBrowser;
 using lanye::test::PageText;
+using lanye::test::Iconv;
+using lanye::test::IconvGbk;
 
 namespace {
 
@@ -41,24 +42,6 @@ QByteArray RedPng() {
   img.save(&buf, "PNG");
   return bytes;
 }
-
-// Between GBK and UTF-8 by the C library, independent of the program's own
-// converter.
-QByteArray Iconv(const char* to, const char* from, QByteArray in) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return "<no iconv>";
-  QByteArray out(in.size() * 2 + 16, '\0');
-  char* src = in.data();
-  size_t srcLeft = static_cast<size_t>(in.size());
-  char* dst = out.data();
-  size_t dstLeft = static_cast<size_t>(out.size());
-  const size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-  iconv_close(cd);
-  if (r == static_cast<size_t>(-1)) return "<not converted>";
-  out.resize(out.size() - static_cast<qsizetype>(dstLeft));
-  return out;
-}
-QByteArray IconvGbk(const QString& text) { return Iconv("GBK", "UTF-8", text.toUtf8()); }
 
 // The text a simple page of these GBK bytes shows: tags dropped, numeric
 // references read, white space collapsed as the page lays it out.

@@ -2,7 +2,11 @@
 // Shared pieces of the window tests: a main that brings the application to
 // life as the program does, and small helpers.
 
+#include <iconv.h>
+
+#include <QByteArray>
 #include <QDir>
+#include <QString>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -41,5 +45,34 @@ template <class T = QWidget>
 T* Find(QWidget* root, const char* name) {
   return root->findChild<T*>(QString::fromLatin1(name));
 }
+
+// A form as the start-up brings it up: created, shown, active.
+template <class Form>
+[[nodiscard]] bool ShowCreated(Form& form) {
+  form.DoCreate();
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) return false;
+  form.activateWindow();
+  return QTest::qWaitForWindowActive(&form);
+}
+
+// Between encodings by the C library, independent of the program's own
+// converter; "<not converted>" when the text has no such form.
+inline QByteArray Iconv(const char* to, const char* from, QByteArray in) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return "<no iconv>";
+  QByteArray out(in.size() * 2 + 16, '\0');
+  char* src = in.data();
+  size_t srcLeft = static_cast<size_t>(in.size());
+  char* dst = out.data();
+  size_t dstLeft = static_cast<size_t>(out.size());
+  const size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+  iconv_close(cd);
+  if (r == static_cast<size_t>(-1)) return "<not converted>";
+  out.resize(out.size() - static_cast<qsizetype>(dstLeft));
+  return out;
+}
+inline QByteArray IconvGbk(const QByteArray& utf8) { return Iconv("GBK", "UTF-8", utf8); }
+inline QByteArray IconvGbk(const QString& text) { return IconvGbk(text.toUtf8()); }
 
 }  // namespace lanye::test
