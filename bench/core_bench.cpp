@@ -5,11 +5,15 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "composer_state.h"
 #include "dispatch.h"
@@ -30,44 +34,70 @@ struct NullWindow : WindowServices {
   void ShowMessage(const std::string&, const std::string&) override {}
 };
 
-void BM_RelatedSales(benchmark::State& st) {
-  ComposerState s;
-  s.rzrdgrp01 = static_cast<int>(st.range(0));
-  for (auto _ : st) {
-    RunGenerator(s, 1);
-    benchmark::DoNotOptimize(s.edt01.data());
-  }
-  st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * s.edt01.size()));
-}
-BENCHMARK(BM_RelatedSales)->DenseRange(0, 3);
+using Clock = std::chrono::steady_clock;
 
-void BM_CopyOfRelatedSalesOutput(benchmark::State& st) {
-  ComposerState s;
-  s.rzrdgrp01 = static_cast<int>(st.range(0));
-  RunGenerator(s, 1);
-  const std::string src = s.edt01;
-  for (auto _ : st) {
-    std::string copy = src;
-    benchmark::DoNotOptimize(copy.data());
-  }
-  st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * src.size()));
+// This machine is shared and its speed drifts over seconds, so each ratio
+// measures its two sides in alternation, one sample of each per round, and
+// divides the medians of the samples.
+struct Side {
+  int batch;                    // calls per sample, for calls too short to time alone
+  std::function<void()> ready;  // untimed, before each sample
+  std::function<void()> call;
+};
+
+double SampleSeconds(const Side& side) {
+  if (side.ready) side.ready();
+  const auto start = Clock::now();
+  for (int i = 0; i < side.batch; ++i) side.call();
+  return std::chrono::duration<double>(Clock::now() - start).count() / side.batch;
 }
-BENCHMARK(BM_CopyOfRelatedSalesOutput)->DenseRange(0, 3);
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+struct Ratio {
+  std::string what;
+  double value;
+  double limit;
+};
+std::vector<Ratio> ratios;
+
+// Google Benchmark's time is a round's; the counters are the two medians.
+void BM_Compare(benchmark::State& st, const std::string& what, double limit, const Side& a, const Side& b) {
+  std::vector<double> as;
+  std::vector<double> bs;
+  for (auto _ : st) {
+    const auto start = Clock::now();
+    as.push_back(SampleSeconds(a));
+    bs.push_back(SampleSeconds(b));
+    st.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  const double ma = Median(as);
+  const double mb = Median(bs);
+  st.counters["a_us"] = ma * 1e6;
+  st.counters["b_us"] = mb * 1e6;
+  st.counters["ratio"] = ma / mb;
+  // The last call is the measured one; Google Benchmark may call a benchmark
+  // more than once.
+  std::erase_if(ratios, [&](const Ratio& r) { return r.what == what; });
+  ratios.push_back({what, ma / mb, limit});
+}
+
+void Compare(const std::string& what, double limit, int rounds, Side a, Side b) {
+  benchmark::RegisterBenchmark(what.c_str(), BM_Compare, what, limit, a, b)
+      ->Iterations(rounds)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+}
 
 std::vector<std::string> PageItems() {
   std::string item;
   while (item.size() < 3000) item += "<div style=\"width:750px\">自定义标题信息 59.00</div>\r\n";
   return std::vector<std::string>(1000, item);
 }
-
-void BM_PreviewPage1000Items(benchmark::State& st) {
-  ComposerState s;
-  s.lstdaima = PageItems();
-  s.lstlei.assign(s.lstdaima.size(), "  x");
-  NullWindow w;
-  for (auto _ : st) PreviewPage(s, w);
-}
-BENCHMARK(BM_PreviewPage1000Items)->Unit(benchmark::kMillisecond);
 
 // The floor of a page preview: the page's GBK bytes written, read back and
 // written again, one system call each on a buffer that is already there.
@@ -77,86 +107,99 @@ void WriteAll(const char* name, const std::string& bytes) {
   ::close(fd);
 }
 
-void BM_FloorWriteReadWrite(benchmark::State& st) {
-  const std::string bytes = Utf8ToGbk(JoinEntries(PageItems()));
-  std::string back(bytes.size(), '\0');
-  for (auto _ : st) {
-    WriteAll("floor.txt", bytes);
-    const int fd = ::open("floor.txt", O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || ::read(fd, back.data(), back.size()) != static_cast<ssize_t>(back.size())) std::abort();
-    ::close(fd);
-    WriteAll("floor.html", back);
-    benchmark::DoNotOptimize(back.data());
-  }
+void FloorWriteReadWrite(const std::string& bytes, std::string& back) {
+  WriteAll("floor.txt", bytes);
+  const int fd = ::open("floor.txt", O_RDONLY | O_CLOEXEC);
+  if (fd < 0 || ::read(fd, back.data(), back.size()) != static_cast<ssize_t>(back.size())) std::abort();
+  ::close(fd);
+  WriteAll("floor.html", back);
+  benchmark::DoNotOptimize(back.data());
 }
-BENCHMARK(BM_FloorWriteReadWrite)->Unit(benchmark::kMillisecond);
 
-void BM_Adds(benchmark::State& st) {
-  const auto n = static_cast<int>(st.range(0));
-  for (auto _ : st) {
-    ComposerState s;
-    s.edt11 = "<table width=\"100%\" height=\"10\"><tr><td></td></tr></table>";
-    for (int i = 0; i < n; ++i) {
-      s.rzrdgrp11 = 0;
-      AddModule(s, 11);
-    }
-    benchmark::DoNotOptimize(s.lstdaima.data());
+void Adds(int n) {
+  ComposerState s;
+  s.edt11 = "<table width=\"100%\" height=\"10\"><tr><td></td></tr></table>";
+  for (int i = 0; i < n; ++i) {
+    s.rzrdgrp11 = 0;
+    AddModule(s, 11);
   }
+  benchmark::DoNotOptimize(s.lstdaima.data());
 }
-BENCHMARK(BM_Adds)->Arg(1000)->Arg(100000)->MinTime(0.5)->Unit(benchmark::kMillisecond);
 
-// Move, delete and clear on a long list: each is one pass at most.
-void BM_MoveDeleteClear(benchmark::State& st) {
-  const auto n = static_cast<int>(st.range(0));
-  ComposerState proto;
-  proto.lstlei.assign(static_cast<std::size_t>(n), "  10px-分割线");
-  proto.lstdaima.assign(static_cast<std::size_t>(n), "<table></table>");
-  for (auto _ : st) {
-    st.PauseTiming();
-    ComposerState s = proto;
-    st.ResumeTiming();
-    MoveItemUp(s, n - 1);
-    MoveItemDown(s, 0);
-    DeleteItem(s, n / 2);
-    ClearProject(s);
+// Move, delete and clear on a list of `n` items: each is one pass at most.
+// The lists are copied before each sample, untimed.
+Side MoveDeleteClear(int n, int batch) {
+  struct Lists {
+    ComposerState proto;
+    std::vector<ComposerState> copies;
+    std::size_t next = 0;
+  };
+  auto lists = std::make_shared<Lists>();
+  lists->proto.lstlei.assign(static_cast<std::size_t>(n), "  10px-分割线");
+  lists->proto.lstdaima.assign(static_cast<std::size_t>(n), "<table></table>");
+  return {batch,
+          [lists, batch] {
+            lists->copies.assign(static_cast<std::size_t>(batch), lists->proto);
+            lists->next = 0;
+          },
+          [lists, n] {
+            ComposerState& s = lists->copies[lists->next++];
+            MoveItemUp(s, n - 1);
+            MoveItemDown(s, 0);
+            DeleteItem(s, n / 2);
+            ClearProject(s);
+          }};
+}
+
+void RegisterComparisons() {
+  for (int style = 0; style < 4; ++style) {
+    auto s = std::make_shared<ComposerState>();
+    s->rzrdgrp01 = style;
+    RunGenerator(*s, 1);
+    auto output = std::make_shared<const std::string>(s->edt01);
+    Compare("related sales style " + std::to_string(style) + " / plain copy of its output", 20, 301,
+            {200, nullptr,
+             [s] {
+               RunGenerator(*s, 1);
+               benchmark::DoNotOptimize(s->edt01.data());
+             }},
+            {200, nullptr, [output] {
+               std::string copy = *output;
+               benchmark::DoNotOptimize(copy.data());
+             }});
   }
-}
-BENCHMARK(BM_MoveDeleteClear)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// Prints each measurement beside its baseline as a ratio after the run.
+  auto page = std::make_shared<ComposerState>();
+  page->lstdaima = PageItems();
+  page->lstlei.assign(page->lstdaima.size(), "  x");
+  auto bytes = std::make_shared<const std::string>(Utf8ToGbk(JoinEntries(PageItems())));
+  auto back = std::make_shared<std::string>(bytes->size(), '\0');
+  Compare("PreviewPage of 1000 x 3 KB / raw write, read, write", 3, 31,
+          {1, nullptr,
+           [page] {
+             NullWindow w;
+             PreviewPage(*page, w);
+           }},
+          {1, nullptr, [bytes, back] { FloorWriteReadWrite(*bytes, *back); }});
+
+  // "About 100 times": linear growth, give or take the caches.
+  Compare("100,000 adds / 1,000 adds", 130, 31, {1, nullptr, [] { Adds(100000); }},
+          {20, nullptr, [] { Adds(1000); }});
+  Compare("move, delete, clear on 100,000 items / on 1,000", 200, 31, MoveDeleteClear(100000, 1),
+          MoveDeleteClear(1000, 50));
+}
+
+// Prints the ratios with their limits after the run.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-        times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
   void Finalize() override {
     ConsoleReporter::Finalize();
     std::printf("\nRatios (limit in brackets):\n");
-    for (int style = 0; style < 4; ++style) {
-      const std::string n = std::to_string(style);
-      Print("related sales style " + n + " / plain copy of its output", "BM_RelatedSales/" + n,
-            "BM_CopyOfRelatedSalesOutput/" + n, 20);
+    for (const Ratio& r : ratios) {
+      std::printf("  %-58s %8.2f  [%g] %s\n", r.what.c_str(), r.value, r.limit,
+                  r.value <= r.limit ? "ok" : "OVER");
     }
-    Print("PreviewPage of 1000 x 3 KB / raw write, read, write", "BM_PreviewPage1000Items",
-          "BM_FloorWriteReadWrite", 3);
-    // "About 100 times": linear growth, give or take the caches.
-    Print("100,000 adds / 1,000 adds", "BM_Adds/100000/min_time:0.500", "BM_Adds/1000/min_time:0.500", 130);
-    Print("move, delete, clear on 100,000 items / on 1,000", "BM_MoveDeleteClear/100000",
-          "BM_MoveDeleteClear/1000", 200);
   }
-
- private:
-  void Print(const std::string& what, const std::string& a, const std::string& b, double limit) {
-    auto ia = times_.find(a);
-    auto ib = times_.find(b);
-    if (ia == times_.end() || ib == times_.end() || ib->second <= 0) return;
-    const double ratio = ia->second / ib->second;
-    std::printf("  %-58s %8.2f  [%g] %s\n", what.c_str(), ratio, limit, ratio <= limit ? "ok" : "OVER");
-  }
-  std::map<std::string, double> times_;
 };
 
 }  // namespace
@@ -172,6 +215,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(dir);
   std::filesystem::current_path(dir);
   benchmark::Initialize(&argc, argv);
+  RegisterComparisons();
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

@@ -6,15 +6,23 @@
 // The window is driven with mouse clicks and key events on the controls
 // found by name. Events the handler leaves pending (layout, painting) are
 // processed inside the timed region; a page load the handler starts is
-// waited for outside it, so that the next iteration starts from a quiet
-// window. Every project is built once, through the handlers, and kept for
-// the benchmarks that use it: custom HTML pasted into the custom module's
-// memo (1,920 bytes, or 8 MiB for the one large item) and 添加 pressed once
-// per item; the memo keeps the pasted text, as a seller leaves it.
+// waited for outside it, so that the next run starts from a quiet window.
+// Every project is built once, through the handlers, in a window of its
+// own that stays open: custom HTML pasted into the custom module's memo
+// (1,920 bytes, or 8 MiB for the one large item) and 添加 pressed once per
+// item; the memo keeps the pasted text, as a seller leaves it.
+//
+// This machine is shared and its speed drifts over seconds, so the projects
+// of one ratio are measured in alternation: each round runs the handler a
+// few dozen times in every project's window in turn (the window made active
+// first, untimed), and a ratio is the ratio of the medians of all single
+// runs. Each run is checked, untimed, so that a click gone astray cannot
+// pass for a fast handler.
 //
 // Memory is the growth of this process's private memory (the renderer is
 // another process) from the window showing its start hint to the 1,000
-// items added and previewed, per byte of project code.
+// items added and previewed, per byte of project code. It is measured
+// first, before the other windows open.
 //
 //   lanye_window_bench [--benchmark_filter=...]
 
@@ -27,9 +35,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineView>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,14 +56,15 @@
 namespace {
 
 using namespace lanye::platform;
+using Clock = std::chrono::steady_clock;
 
 constexpr int kItems = 1000;
 constexpr int kSmallItems = 10;
-// Each timed benchmark runs kRepetitions times kIterations; the ratios use
-// the median of the repetitions, so that a stall of the shared machine in
-// one of them does not decide a ratio.
-constexpr int kIterations = 50;
-constexpr int kRepetitions = 5;
+// Rounds of each comparison, and single runs per window in a round: some
+// 30 ms of handler time, more runs for the cheaper handlers.
+constexpr int kRounds = 7;
+constexpr int kRuns = 50;
+constexpr int kCheapRuns = 400;  // a keystroke: well under 0.1 ms
 
 // Custom HTML of about 1.9 KB, as a seller pastes it.
 std::string ItemCode() {
@@ -89,6 +101,11 @@ void Settle() {
   QCoreApplication::processEvents();
 }
 
+[[noreturn]] void Fail(const std::string& what) {
+  std::fprintf(stderr, "window bench: %s\n", what.c_str());
+  std::exit(1);
+}
+
 enum class Project { kEmpty, kSmall, kLarge, kHuge, kPreviewed };
 
 const char* Name(Project p) {
@@ -110,8 +127,7 @@ class Window {
     f_->DoCreate();
     f_->show();
     if (!QTest::qWaitForWindowExposed(f_.get())) Fail("the window was not exposed");
-    f_->activateWindow();
-    if (!QTest::qWaitForWindowActive(f_.get())) Fail("the window did not become active");
+    Activate();
     WaitForLoad();  // the start hint
     Quiet();
     before_ = PrivateBytes();
@@ -135,6 +151,14 @@ class Window {
   long long Growth() const { return after_ - before_; }
   long long CodeBytes() const { return codeBytes_; }
 
+  // The window the seller works in; the others wait behind it.
+  void Activate() {
+    if (f_->isActiveWindow()) return;
+    f_->activateWindow();
+    if (!QTest::qWaitForWindowActive(f_.get())) Fail("the window did not become active");
+    Settle();
+  }
+
   template <class T = QWidget>
   T* Find(const QString& name) {
     T* w = f_->findChild<T*>(name);
@@ -145,7 +169,12 @@ class Window {
   void ClickItem(const QString& group, int item) {
     QTest::mouseClick(Find<TRzRadioGroup>(group)->Button(item), Qt::LeftButton);
   }
-  bool IsOpen(int module) { return Find(QStringLiteral("rzpnlcan%1").arg(module))->isVisible(); }
+  // Shown in the column: a panel still in the store exists, out of the
+  // seller's sight, until its tile is clicked.
+  bool IsOpen(int module) {
+    QWidget* panel = Find(QStringLiteral("rzpnlcan%1").arg(module));
+    return panel->parentWidget() == f_->scrlbx1->Contents() && panel->isVisible();
+  }
   void Open(int module) {
     if (!IsOpen(module)) Click(QStringLiteral("rzpnllei%1").arg(module));
     Settle();
@@ -158,6 +187,10 @@ class Window {
     QTest::qWait(5);
     loads_->clear();
   }
+
+  // What a handler keeps between its runs in this window.
+  std::string typed;
+  bool digit = true;
 
  private:
   // The custom module's code pasted into its memo, then 添加 `count` times.
@@ -185,11 +218,6 @@ class Window {
     QTest::qWait(200);
   }
 
-  [[noreturn]] static void Fail(const std::string& what) {
-    std::fprintf(stderr, "window bench: %s\n", what.c_str());
-    std::exit(1);
-  }
-
   std::unique_ptr<TFrmkerd> f_;
   std::unique_ptr<QSignalSpy> loads_;
   long long before_ = 0;
@@ -197,211 +225,232 @@ class Window {
   long long codeBytes_ = 0;
 };
 
-// The one window alive, built again only when a benchmark wants another project.
-std::unique_ptr<Window> window;
-Project built = Project::kEmpty;
+// Every project's window, built when first wanted and kept open.
+std::map<Project, std::unique_ptr<Window>> windows;
 
 Window& WindowWith(Project project) {
-  if (!window || built != project) {
-    window.reset();
-    Settle();
-    window = std::make_unique<Window>(project);
-    built = project;
-  }
-  return *window;
+  std::unique_ptr<Window>& w = windows[project];
+  if (!w) w = std::make_unique<Window>(project);
+  return *w;
+}
+
+void Close(Project project) {
+  windows.erase(project);
+  Settle();
+}
+
+// Medians of single runs, by "what/project", for the ratios.
+std::map<std::string, double> medians;
+
+std::string Key(const std::string& what, Project p) { return what + "/" + Name(p); }
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // ---- Handlers -------------------------------------------------------------------
 // The divider line (module 11) stands for a small module: its panel, its
-// cancel 取消 (btn26), its style group and its add 添加 (btn25). Each
-// benchmark checks, untimed, that its click did what it should, so that a
-// click gone astray cannot pass for a fast handler.
+// cancel 取消 (btn26), its style group and its add 添加 (btn25).
 
-bool Expect(benchmark::State& st, bool ok, const char* what) {
-  if (!ok) st.SkipWithError(what);
-  return ok;
-}
-
-// Opening its panel; closed again between iterations, untimed.
-void BM_TileClick(benchmark::State& st, Project project) {
-  Window& w = WindowWith(project);
-  if (w.IsOpen(11)) w.Click(QStringLiteral("btn26"));
+// The timed part of one run, in microseconds.
+template <class F>
+double Timed(F&& part) {
+  const auto start = Clock::now();
+  part();
   Settle();
-  for (auto _ : st) {
-    w.Click(QStringLiteral("rzpnllei11"));
-    Settle();
-    st.PauseTiming();
-    if (!Expect(st, w.IsOpen(11), "the tile opened no panel")) break;
-    w.Click(QStringLiteral("btn26"));
-    Settle();
-    st.ResumeTiming();
-  }
+  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
-// Closing its panel; opened again between iterations, untimed.
-void BM_Cancel(benchmark::State& st, Project project) {
-  Window& w = WindowWith(project);
-  for (auto _ : st) {
-    st.PauseTiming();
-    w.Open(11);
-    st.ResumeTiming();
-    w.Click(QStringLiteral("btn26"));
-    Settle();
-    if (!Expect(st, !w.IsOpen(11), "the cancel left the panel open")) break;
-  }
+// One handler: made ready in a window at the start of each round, then run
+// once at a time; a run returns its timed microseconds, or a negative
+// number with `error` set when the click did not do what it should.
+struct Handler {
+  std::function<void(Window&)> ready;
+  std::function<double(Window&, const char*& error)> run;
+};
+
+double Checked(double us, bool ok, const char* what, const char*& error) {
+  if (ok) return us;
+  error = what;
+  return -1;
 }
+
+// Opening its panel; closed again after each run, untimed.
+const Handler kTileClick{[](Window& w) {
+                           if (w.IsOpen(11)) w.Click(QStringLiteral("btn26"));
+                           Settle();
+                         },
+                         [](Window& w, const char*& error) {
+                           const double us = Timed([&] { w.Click(QStringLiteral("rzpnllei11")); });
+                           const bool opened = w.IsOpen(11);
+                           w.Click(QStringLiteral("btn26"));
+                           Settle();
+                           return Checked(us, opened, "the tile opened no panel", error);
+                         }};
+
+// Closing its panel; opened again before each run, untimed.
+const Handler kCancel{[](Window&) {},
+                      [](Window& w, const char*& error) {
+                        w.Open(11);
+                        const double us = Timed([&] { w.Click(QStringLiteral("btn26")); });
+                        return Checked(us, !w.IsOpen(11), "the cancel left the panel open", error);
+                      }};
 
 // A choice of the other style each time, so that each click is a real
 // choice. The divider line's generator writes its code field and previews
 // nothing, so no page load follows.
-void BM_StyleChoice(benchmark::State& st, Project project) {
-  Window& w = WindowWith(project);
-  w.Open(11);
-  auto* group = w.Find<TRzRadioGroup>(QStringLiteral("rzrdgrp11"));
-  for (auto _ : st) {
-    const int item = group->itemIndex() == 0 ? 1 : 0;
-    w.ClickItem(QStringLiteral("rzrdgrp11"), item);
-    Settle();
-    if (!Expect(st, w.Form()->State().rzrdgrp11 == item, "the style was not chosen")) break;
-  }
-}
+const Handler kStyleChoice{[](Window& w) { w.Open(11); },
+                           [](Window& w, const char*& error) {
+                             auto* group = w.Find<TRzRadioGroup>(QStringLiteral("rzrdgrp11"));
+                             const int item = group->itemIndex() == 0 ? 1 : 0;
+                             const double us = Timed([&] { w.ClickItem(QStringLiteral("rzrdgrp11"), item); });
+                             return Checked(us, w.Form()->State().rzrdgrp11 == item,
+                                            "the style was not chosen", error);
+                           }};
 
 // One key in the picture height, a digit and a backspace in turn.
-void BM_Keystroke(benchmark::State& st, Project project) {
-  Window& w = WindowWith(project);
-  w.Open(1);
-  auto* edit = w.Find(QStringLiteral("edt6"));
-  QTest::mouseClick(edit, Qt::LeftButton);
-  QTest::keyClick(edit, Qt::Key_End);
-  Settle();
-  const std::string typed = w.Form()->State().edt6;
-  bool digit = true;
-  for (auto _ : st) {
-    QTest::keyClick(edit, digit ? Qt::Key_1 : Qt::Key_Backspace);
-    Settle();
-    const bool stored = w.Form()->State().edt6 == (digit ? typed + "1" : typed);
-    if (!Expect(st, stored, "the key did not reach the picture height")) break;
-    digit = !digit;
-  }
-}
+const Handler kKeystroke{[](Window& w) {
+                           w.Open(1);
+                           auto* edit = w.Find(QStringLiteral("edt6"));
+                           QTest::mouseClick(edit, Qt::LeftButton);
+                           QTest::keyClick(edit, Qt::Key_End);
+                           Settle();
+                           w.typed = w.Form()->State().edt6;
+                           w.digit = true;
+                         },
+                         [](Window& w, const char*& error) {
+                           auto* edit = w.Find(QStringLiteral("edt6"));
+                           const double us =
+                               Timed([&] { QTest::keyClick(edit, w.digit ? Qt::Key_1 : Qt::Key_Backspace); });
+                           const bool stored = w.Form()->State().edt6 == (w.digit ? w.typed + "1" : w.typed);
+                           w.digit = !w.digit;
+                           return Checked(us, stored, "the key did not reach the picture height", error);
+                         }};
 
 // 添加 of a divider line; its choice is made beforehand and the item deleted
 // again afterwards, both untimed, so the project keeps its size.
-void BM_Add(benchmark::State& st, Project project) {
-  Window& w = WindowWith(project);
-  auto* list = w.Find<TListBox>(QStringLiteral("lstlei"));
-  const std::size_t items = w.Form()->State().lstdaima.size();
+const Handler kAdd{[](Window&) {},
+                   [](Window& w, const char*& error) {
+                     auto* list = w.Find<TListBox>(QStringLiteral("lstlei"));
+                     const std::size_t items = w.Form()->State().lstdaima.size();
+                     w.Open(11);
+                     auto* group = w.Find<TRzRadioGroup>(QStringLiteral("rzrdgrp11"));
+                     w.ClickItem(QStringLiteral("rzrdgrp11"), group->itemIndex() == 0 ? 1 : 0);
+                     Settle();
+                     const double us = Timed([&] { w.Click(QStringLiteral("btn25")); });
+                     const bool added = w.Form()->State().lstdaima.size() == items + 1 && !w.IsOpen(11);
+                     list->setItemIndex(list->count() - 1);
+                     w.Click(QStringLiteral("btndel"));
+                     Settle();
+                     const bool deleted = w.Form()->State().lstdaima.size() == items;
+                     return Checked(us, added && deleted, "the add did not add and close, or stayed", error);
+                   }};
+
+// Rounds of `handler`, `runs` single runs in each project's window in turn.
+// Google Benchmark's time is a round's; the counters are the medians of the
+// single runs, in microseconds.
+void BM_Compare(benchmark::State& st, const std::string& what, const Handler& handler,
+                std::vector<Project> projects, int runs) {
+  for (Project p : projects) WindowWith(p);
+  std::map<Project, std::vector<double>> samples;
   for (auto _ : st) {
-    st.PauseTiming();
-    w.Open(11);
-    auto* group = w.Find<TRzRadioGroup>(QStringLiteral("rzrdgrp11"));
-    w.ClickItem(QStringLiteral("rzrdgrp11"), group->itemIndex() == 0 ? 1 : 0);
-    Settle();
-    st.ResumeTiming();
-    w.Click(QStringLiteral("btn25"));
-    Settle();
-    st.PauseTiming();
-    if (!Expect(st, w.Form()->State().lstdaima.size() == items + 1, "nothing was added")) break;
-    list->setItemIndex(list->count() - 1);
-    w.Click(QStringLiteral("btndel"));
-    Settle();
-    if (!Expect(st, w.Form()->State().lstdaima.size() == items, "the added item stayed")) break;
-    st.ResumeTiming();
+    const auto start = Clock::now();
+    for (Project p : projects) {
+      Window& w = WindowWith(p);
+      w.Activate();
+      handler.ready(w);
+      for (int i = 0; i < runs; ++i) {
+        const char* error = nullptr;
+        const double us = handler.run(w, error);
+        if (error) return st.SkipWithError(error);
+        samples[p].push_back(us);
+      }
+    }
+    st.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  for (Project p : projects) {
+    const double median = Median(samples[p]);
+    medians[Key(what, p)] = median;
+    st.counters[std::string(Name(p)) + " us"] = median;
   }
 }
 
-// 提取 of the previewed page; its confirmation box answers itself.
+// 提取 of the previewed page (its confirmation box answers itself) and, in
+// alternation, its floor: the same text, from the same UTF-8 string, put on
+// the clipboard with a plain setText.
 void BM_Extract(benchmark::State& st) {
   Window& w = WindowWith(Project::kPreviewed);
-  for (auto _ : st) {
-    w.Click(QStringLiteral("btntiqu"));
-    Settle();
-    st.PauseTiming();
-    if (!Expect(st, DialogHook::ShownSoFar().size() == 1, "no confirmation box")) break;
-    DialogHook::Clear();
-    st.ResumeTiming();
-  }
-  const QString copied = QGuiApplication::clipboard()->text();
-  Expect(st, copied == QString::fromStdString(w.Form()->State().mmo1), "the clipboard holds another text");
-  st.counters["bytes"] = static_cast<double>(w.Form()->State().mmo1.size());
-}
-
-// The floor of 提取: the same text, from the same UTF-8 string, onto the
-// clipboard.
-void BM_PlainSetText(benchmark::State& st) {
-  Window& w = WindowWith(Project::kPreviewed);
   const std::string text = w.Form()->State().mmo1;
+  std::vector<double> extract;
+  std::vector<double> plain;
+  DialogHook::Clear();
   for (auto _ : st) {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
-    Settle();
+    const auto start = Clock::now();
+    for (int i = 0; i < kRuns; ++i) {
+      extract.push_back(Timed([&] { w.Click(QStringLiteral("btntiqu")); }));
+      if (DialogHook::ShownSoFar().size() != 1) return st.SkipWithError("no confirmation box");
+      DialogHook::Clear();
+      if (QGuiApplication::clipboard()->text() != QString::fromStdString(text))
+        return st.SkipWithError("the clipboard holds another text");
+      QGuiApplication::clipboard()->clear();
+      Settle();
+      plain.push_back(Timed([&] { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); }));
+      QGuiApplication::clipboard()->clear();
+      Settle();
+    }
+    st.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
   }
+  medians["extract"] = Median(extract);
+  medians["plain setText"] = Median(plain);
+  st.counters["extract us"] = medians["extract"];
+  st.counters["plain setText us"] = medians["plain setText"];
+  st.counters["bytes"] = static_cast<double>(text.size());
 }
 
 // Growth of private memory over adding 1,000 items and previewing them, per
-// byte of project code. Must run first, before any other window.
+// byte of project code. Runs first, before any other window.
 void BM_Memory(benchmark::State& st) {
   for (auto _ : st) WindowWith(Project::kPreviewed);
   const Window& w = WindowWith(Project::kPreviewed);
   st.counters["growth_MiB"] = static_cast<double>(w.Growth()) / (1 << 20);
   st.counters["code_MiB"] = static_cast<double>(w.CodeBytes()) / (1 << 20);
-  st.counters["per_byte"] = static_cast<double>(w.Growth()) / static_cast<double>(w.CodeBytes());
+  medians["per byte"] = static_cast<double>(w.Growth()) / static_cast<double>(w.CodeBytes());
+  st.counters["per_byte"] = medians["per byte"];
 }
 
-// Prints each measurement beside its baseline as a ratio after the run.
+// Prints the ratios with their limits after the run.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      if (r.error_occurred) continue;
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-        times_[r.run_name.str()] = r.GetAdjustedRealTime();
-      } else if (r.run_type == Run::RT_Iteration) {
-        times_.emplace(r.run_name.str(), r.GetAdjustedRealTime());
-        if (auto it = r.counters.find("per_byte"); it != r.counters.end()) perByte_ = it->second;
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
   void Finalize() override {
     ConsoleReporter::Finalize();
     std::printf("\nRatios (limit in brackets):\n");
-    const char* handlers[] = {"tile click", "cancel", "style choice", "keystroke edt6"};
-    for (const char* h : handlers) {
+    for (const char* h : {"tile click", "cancel", "style choice", "keystroke edt6"}) {
       for (Project p : {Project::kLarge, Project::kHuge}) {
         Print(std::string(h) + ", " + Name(p) + " / empty", Key(h, p), Key(h, Project::kEmpty), 1.5);
       }
     }
     Print("add, 1000 items / 10 items", Key("add", Project::kLarge), Key("add", Project::kSmall), 1.5);
-    Print("extract of a 1000-item page / plain clipboard setText", "extract/1000 items previewed",
-          "plain setText/1000 items previewed", 3);
-    if (perByte_ >= 0) {
-      std::printf("  %-58s %8.2f  [%g] %s\n", "private memory growth per byte of project code", perByte_,
-                  16.0, perByte_ <= 16 ? "ok" : "OVER");
+    Print("extract of a 1000-item page / plain clipboard setText", "extract", "plain setText", 3);
+    if (const auto it = medians.find("per byte"); it != medians.end()) {
+      Line("private memory growth per byte of project code", it->second, 16);
     }
   }
 
-  static std::string Key(const std::string& what, Project p) { return what + "/" + Name(p); }
-
  private:
-  void Print(const std::string& what, const std::string& a, const std::string& b, double limit) {
-    auto ia = Find(a);
-    auto ib = Find(b);
-    if (ia < 0 || ib <= 0) {
+  static void Print(const std::string& what, const std::string& a, const std::string& b, double limit) {
+    const auto ia = medians.find(a);
+    const auto ib = medians.find(b);
+    if (ia == medians.end() || ib == medians.end() || ib->second <= 0) {
       std::printf("  %-58s %8s  [%g]\n", what.c_str(), "n/a", limit);
       return;
     }
-    const double ratio = ia / ib;
+    Line(what, ia->second / ib->second, limit);
+  }
+  static void Line(const std::string& what, double ratio, double limit) {
     std::printf("  %-58s %8.2f  [%g] %s\n", what.c_str(), ratio, limit, ratio <= limit ? "ok" : "OVER");
   }
-  // By name, with or without the run's suffixes.
-  double Find(const std::string& name) const {
-    for (const auto& [k, v] : times_)
-      if (k == name || k.rfind(name + "/", 0) == 0) return v;
-    return -1;
-  }
-
-  std::map<std::string, double> times_;
-  double perByte_ = -1;
 };
 
 }  // namespace
@@ -420,27 +469,30 @@ int main(int argc, char** argv) {
   QDir::setCurrent(dir.path());
 
   using benchmark::RegisterBenchmark;
-  const auto timed = [](benchmark::internal::Benchmark* b) {
-    b->Iterations(kIterations)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-    b->UseRealTime()->Unit(benchmark::kMillisecond);
+  const auto rounds = [](benchmark::internal::Benchmark* b) {
+    b->Iterations(kRounds)->UseManualTime()->Unit(benchmark::kMillisecond);
   };
-  // Grouped by project, so that each is built once; memory first.
+  // Memory first, alone; the previewed window closes before the others open.
   RegisterBenchmark("memory/1000 items previewed", BM_Memory)->Iterations(1)->Unit(benchmark::kMillisecond);
-  timed(RegisterBenchmark("extract/1000 items previewed", BM_Extract));
-  timed(RegisterBenchmark("plain setText/1000 items previewed", BM_PlainSetText));
-  for (Project p : {Project::kEmpty, Project::kLarge, Project::kHuge}) {
-    timed(RegisterBenchmark((std::string("tile click/") + Name(p)).c_str(), BM_TileClick, p));
-    timed(RegisterBenchmark((std::string("cancel/") + Name(p)).c_str(), BM_Cancel, p));
-    timed(RegisterBenchmark((std::string("style choice/") + Name(p)).c_str(), BM_StyleChoice, p));
-    timed(RegisterBenchmark((std::string("keystroke edt6/") + Name(p)).c_str(), BM_Keystroke, p));
-    if (p == Project::kLarge) timed(RegisterBenchmark("add/1000 items", BM_Add, p));
-  }
-  timed(RegisterBenchmark("add/10 items", BM_Add, Project::kSmall));
+  rounds(RegisterBenchmark("extract, plain setText/1000 items previewed", BM_Extract));
+  RegisterBenchmark("close the previewed window", [](benchmark::State& st) {
+    for (auto _ : st) Close(Project::kPreviewed);
+  })->Iterations(1);
+  const std::vector<Project> sizes{Project::kEmpty, Project::kLarge, Project::kHuge};
+  const auto compare = [&](const std::string& what, const Handler& handler, std::vector<Project> projects,
+                           int runs) {
+    rounds(RegisterBenchmark(what.c_str(), BM_Compare, what, handler, projects, runs));
+  };
+  compare("tile click", kTileClick, sizes, kRuns);
+  compare("cancel", kCancel, sizes, kRuns);
+  compare("style choice", kStyleChoice, sizes, 2 * kRuns);
+  compare("keystroke edt6", kKeystroke, sizes, kCheapRuns);
+  compare("add", kAdd, {Project::kSmall, Project::kLarge}, kRuns);
 
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  window.reset();
+  windows.clear();
   QDir::setCurrent(old);
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -68,9 +69,12 @@ class RowScrollBar : public QScrollBar {
       QPainter painter(&made.pixmap);
       style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
       painter.end();
+      made.opaque = Opaque(made.pixmap.toImage());
       pictures_.insert(pictures_.begin(), std::move(made));
       it = pictures_.begin();
     }
+    // A bar that covers its whole rect spares its parents a repaint under it.
+    setAttribute(Qt::WA_OpaquePaintEvent, it->opaque);
     QPainter(this).drawPixmap(0, 0, it->pixmap);
   }
 
@@ -81,12 +85,24 @@ class RowScrollBar : public QScrollBar {
     return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
   }
 
+  static bool Opaque(const QImage& image) {
+    if (!image.hasAlphaChannel()) return true;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+      for (int x = 0; x < argb.width(); ++x)
+        if (qAlpha(line[x]) != 255) return false;
+    }
+    return true;
+  }
+
   struct Picture {
     QSize size;
     QRect slider;
     QStyle::State state;
     qreal ratio;
     QPixmap pixmap;
+    bool opaque = false;
     bool operator==(const Picture& o) const {
       return size == o.size && slider == o.slider && state == o.state && ratio == o.ratio;
     }
