@@ -5,7 +5,6 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +20,7 @@
 #include "output_files.h"
 #include "previews.h"
 #include "project_list.h"
+#include "ratios.h"
 #include "window_services.h"
 
 namespace {
@@ -52,12 +52,6 @@ double SampleSeconds(const Side& side) {
   return std::chrono::duration<double>(Clock::now() - start).count() / side.batch;
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 struct Ratio {
   std::string what;
   double value;
@@ -75,8 +69,8 @@ void BM_Compare(benchmark::State& st, const std::string& what, double limit, con
     bs.push_back(SampleSeconds(b));
     st.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
   }
-  const double ma = Median(as);
-  const double mb = Median(bs);
+  const double ma = bench::Median(as);
+  const double mb = bench::Median(bs);
   st.counters["a_us"] = ma * 1e6;
   st.counters["b_us"] = mb * 1e6;
   st.counters["ratio"] = ma / mb;
@@ -194,11 +188,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\nRatios (limit in brackets):\n");
-    for (const Ratio& r : ratios) {
-      std::printf("  %-58s %8.2f  [%g] %s\n", r.what.c_str(), r.value, r.limit,
-                  r.value <= r.limit ? "ok" : "OVER");
-    }
+    bench::PrintRatiosTitle();
+    for (const Ratio& r : ratios) bench::PrintRatio(r.what, r.value, r.limit);
   }
 };
 

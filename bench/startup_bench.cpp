@@ -32,6 +32,8 @@
 #include <thread>
 #include <vector>
 
+#include "ratios.h"
+
 #if LANYE_STARTUP_X11
 // Qt first: Xlib defines macros (Status, None, ...) that Qt's headers use as names.
 #include <QImage>
@@ -281,11 +283,6 @@ bool HaveXvfb() {
 }
 #endif
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -366,8 +363,8 @@ int main(int argc, char** argv) {
   std::filesystem::current_path("/");
   std::filesystem::remove_all(dir);
   if (rc != 0) return rc;
-  const double p = Median(program);
-  const double b = Median(bare);
+  const double p = lanye::bench::Median(program);
+  const double b = lanye::bench::Median(bare);
   std::printf("median:  lanye %7.1f ms   bare view %7.1f ms\n", p, b);
   std::printf("ratio lanye / bare view: %.2f (target at most 1.50: %s)\n", p / b,
               p / b <= 1.5 ? "met" : "missed");

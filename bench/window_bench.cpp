@@ -35,7 +35,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineView>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +48,7 @@
 #include "dialogs.h"
 #include "listbox.h"
 #include "radiogroup.h"
+#include "ratios.h"
 #include "startup.h"
 #include "tapplication.h"
 #include "unitkerd.h"
@@ -244,11 +244,7 @@ std::map<std::string, double> medians;
 
 std::string Key(const std::string& what, Project p) { return what + "/" + Name(p); }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using lanye::bench::Median;
 
 // ---- Handlers -------------------------------------------------------------------
 // The divider line (module 11) stands for a small module: its panel, its
@@ -425,7 +421,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\nRatios (limit in brackets):\n");
+    lanye::bench::PrintRatiosTitle();
     for (const char* h : {"tile click", "cancel", "style choice", "keystroke edt6"}) {
       for (Project p : {Project::kLarge, Project::kHuge}) {
         Print(std::string(h) + ", " + Name(p) + " / empty", Key(h, p), Key(h, Project::kEmpty), 1.5);
@@ -434,7 +430,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     Print("add, 1000 items / 10 items", Key("add", Project::kLarge), Key("add", Project::kSmall), 1.5);
     Print("extract of a 1000-item page / plain clipboard setText", "extract", "plain setText", 3);
     if (const auto it = medians.find("per byte"); it != medians.end()) {
-      Line("private memory growth per byte of project code", it->second, 16);
+      lanye::bench::PrintRatio("private memory growth per byte of project code", it->second, 16);
     }
   }
 
@@ -443,13 +439,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const auto ia = medians.find(a);
     const auto ib = medians.find(b);
     if (ia == medians.end() || ib == medians.end() || ib->second <= 0) {
-      std::printf("  %-58s %8s  [%g]\n", what.c_str(), "n/a", limit);
+      lanye::bench::PrintMissingRatio(what, limit);
       return;
     }
-    Line(what, ia->second / ib->second, limit);
-  }
-  static void Line(const std::string& what, double ratio, double limit) {
-    std::printf("  %-58s %8.2f  [%g] %s\n", what.c_str(), ratio, limit, ratio <= limit ? "ok" : "OVER");
+    lanye::bench::PrintRatio(what, ia->second / ib->second, limit);
   }
 };
 
