@@ -43,6 +43,18 @@ std::string SystemErrorText(int err) {
   return std::strerror(err);
 }
 
+// A working folder deleted and made again under its path is the seller's
+// folder again: the process still sits in the deleted one, where nothing can
+// be created, so it moves into the new one before a bare name is opened.
+void ReenterWorkingFolder(const std::string& name) {
+  if (!name.empty() && name.front() == '/') return;
+  const WorkingFolder folder = FindWorkingFolder();
+  if (folder.gone && !folder.path.empty()) {
+    // Where it fails the folder is still missing, which the error then says.
+    (void)::chdir(folder.path.c_str());
+  }
+}
+
 [[noreturn]] void ThrowCreate(const std::string& name, int err) {
   throw EFCreateError("Cannot create file \"" + ExpandFileName(name) + "\". " + SystemErrorText(err));
 }
@@ -105,6 +117,7 @@ std::string PreviewTarget() { return ExpandFileName(kContentHtml); }
 void SaveTextFile(const std::string& name, std::string_view utf8) { SaveGbkFile(name, Utf8ToGbk(utf8)); }
 
 void SaveGbkFile(const std::string& name, std::string_view gbk) {
+  ReenterWorkingFolder(name);
   Fd f(::open(name.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (f.get() < 0) ThrowCreate(name, errno);
   const char* p = gbk.data();
@@ -124,6 +137,7 @@ void SaveGbkFile(const std::string& name, std::string_view gbk) {
 std::string LoadTextFile(const std::string& name) { return GbkToUtf8(LoadGbkFile(name)); }
 
 std::string LoadGbkFile(const std::string& name) {
+  ReenterWorkingFolder(name);
   Fd f(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
   if (f.get() < 0) ThrowOpen(name, errno);
   struct stat st {};

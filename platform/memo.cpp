@@ -12,6 +12,8 @@ QString ForDisplay(QString text) {
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return text;
 }
+// The document's own characters, line breaks as CR LF. (toPlainText() would
+// also turn every no-break space into a plain one.)
 QString WithCrLf(QString text) {
   text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
   text.replace(QChar::LineSeparator, QLatin1Char('\n'));
@@ -29,7 +31,7 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
 
 QString TMemo::text() const {
   if (exactValid_) return exact_;
-  return WithCrLf(toPlainText());
+  return WithCrLf(document()->toRawText());
 }
 
 void TMemo::setText(const QString& text) {

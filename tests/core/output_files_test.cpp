@@ -147,5 +147,17 @@ TEST_F(Files, DeletedWorkingFolderIsNamedInTheErrors) {
   std::filesystem::create_directory(dir_);
 }
 
+// Made again under the same path, the folder is the working folder again:
+// the next write lands there and reads back.
+TEST_F(Files, WorkingFolderMadeAgainIsUsedAgain) {
+  std::filesystem::remove(dir_);
+  EXPECT_THROW(SaveTextFile(kContentHtml, "x"), EFCreateError);
+  std::filesystem::create_directory(dir_);
+  SaveTextFile(kContentHtml, "笑");
+  EXPECT_EQ(ReadBytes((dir_ / "内容.html").string()), "\xD0\xA6");
+  EXPECT_EQ(LoadGbkFile(kContentHtml), "\xD0\xA6");
+  EXPECT_EQ(PreviewTarget(), dir_.string() + "/内容.html");
+}
+
 }  // namespace
 }  // namespace lanye

@@ -472,7 +472,8 @@ class EventsTest : public QObject {
     }
     QVERIFY(!QDir(gone).exists());
     ClickTile(4);
-    DialogHook::AnswerMessageBox();
+    // More than the one expected box must not block the run.
+    DialogHook::AnswerMessageBox(5);
     ClickItem("rzrdgrp04", 0);
     QDir::setCurrent(old);
     QCOMPARE(DialogHook::ShownSoFar().size(), std::size_t{1});
@@ -487,6 +488,37 @@ class EventsTest : public QObject {
     QCOMPARE(f_->State().mmo1, f_->State().edt04);
     Click(Button("btn11"));
     QCOMPARE(f_->lstlei->items(), QStringList({QStringLiteral("  默认样式-尺码表")}));
+  }
+
+  // Removed and made again under the same path while the program runs: the
+  // next preview writes there and shows, with nothing lost.
+  void workingFolderMadeAgainWorksAgain() {
+    const QString old = QDir::currentPath();
+    QTemporaryDir parent;
+    const QString path = parent.filePath(QStringLiteral("店铺"));
+    QVERIFY(QDir().mkdir(path));
+    QVERIFY(QDir::setCurrent(path));
+    QVERIFY(QDir(path).removeRecursively());
+    ClickTile(4);
+    // More than the one expected box must not block the run.
+    DialogHook::AnswerMessageBox(5);
+    ClickItem("rzrdgrp04", 0);
+    QCOMPARE(DialogHook::ShownSoFar().size(), std::size_t{1});
+    Click(Button("btn11"));
+
+    QVERIFY(QDir().mkdir(path));
+    ClickTile(6);
+    ClickItem("rzrdgrp06", 0);
+    const QByteArray details = ReadFile(path + QStringLiteral("/内容.html"));
+    Click(Button("btn5"));
+    const QByteArray page = ReadFile(path + QStringLiteral("/内容.html"));
+    const QByteArray txt = ReadFile(path + QStringLiteral("/内容.txt"));
+    QDir::setCurrent(old);
+    QCOMPARE(DialogHook::ShownSoFar().size(), std::size_t{1});
+    QCOMPARE(details, IconvGbk(TemplateFile("lblxijie01")));
+    QCOMPARE(page, IconvGbk(TemplateFile("lblmorenchima") + "\r\n"));
+    QCOMPARE(txt, page);
+    QTRY_VERIFY_WITH_TIMEOUT(lanye::test::PageText(f_->wb1).contains(QStringLiteral("尺码")), 10000);
   }
 
   // ---- Project list ----------------------------------------------------------

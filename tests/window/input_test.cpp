@@ -15,6 +15,7 @@
 #include <string>
 
 #include "dialogs.h"
+#include "output_files.h"
 #include "panel.h"
 #include "radiogroup.h"
 #include "unitkerd.h"
@@ -359,6 +360,63 @@ class InputTest : public QObject {
     // A box the row does not expect must not stop the run; it is checked.
     DialogHook::SetAutoAnswer(true);
     for (const When when : {When::kStart, When::kAfterAdd, When::kAfterCancel}) Phase(kind, when);
+  }
+
+  // Text pasted from web pages and word processors: every character the box
+  // shows reaches the state as it is; only the memo's line breaks become
+  // CR LF. In the files a character GBK lacks is a numeric reference.
+  void pastedCharactersArriveUnchanged_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QByteArray>("gbk");  // the custom code in both files
+    const struct {
+      const char* name;
+      QString pasted;
+      QByteArray gbk;
+    } texts[] = {
+        {"no-break spaces", QStringLiteral("A\u00A0\u00A0\u00A0B"), "A&#160;&#160;&#160;B"},
+        {"ideographic space", QStringLiteral("A\u3000B"), "A\xA1\xA1" "B"},
+        {"tab", QStringLiteral("A\tB"), "A\tB"},
+        {"zero-width space", QStringLiteral("A\u200BB"), "A&#8203;B"},
+        {"byte-order mark", QStringLiteral("A\uFEFFB"), "A&#65279;B"},
+        {"combining accent", QStringLiteral("e\u0301!"), "e&#769;!"},
+        {"outside the BMP", QString::fromUtf8("A\U0001F600B"), "A&#128512;B"},
+        {"line separator", QStringLiteral("A\u2028B"), "A\r\nB"},
+    };
+    for (const Input& in : kInputs) {
+      for (const auto& t : texts) {
+        QTest::addRow("%s %s", in.name, t.name) << QString::fromLatin1(in.name) << t.pasted << t.gbk;
+      }
+    }
+  }
+
+  void pastedCharactersArriveUnchanged() {
+    QFETCH(QString, input);
+    QFETCH(QString, pasted);
+    QFETCH(QByteArray, gbk);
+    in_ = &InputNamed(input);
+    DialogHook::SetAutoAnswer(true);
+    ClickTile(in_->module);
+    QGuiApplication::clipboard()->setText(pasted);
+    ClickInto();
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    // What the control holds, as a copy of all of it gives it back.
+    QGuiApplication::clipboard()->clear();
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    const QString held = QGuiApplication::clipboard()->text();
+    QString expected = pasted;
+    if (IsMemo()) expected.replace(QChar::LineSeparator, QLatin1String("\r\n"));
+    QCOMPARE(held, expected);
+    QCOMPARE(Stored(), held);
+    if (!IsMemo()) return;
+
+    Click(f_->btn23);
+    Click(f_->btn5);
+    QCOMPARE(ReadFile(QString::fromUtf8(lanye::kContentTxt)), gbk + "\r\n");
+    QCOMPARE(ReadFile(QString::fromUtf8(lanye::kContentHtml)), gbk + "\r\n");
+    QVERIFY(DialogHook::ShownSoFar().empty());
   }
 
   // As a seller met it: a fresh window, "自定义", one paste of code into the
