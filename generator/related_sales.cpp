@@ -171,8 +171,12 @@ void CheckRelatedSalesSizes(ComposerState& s) {
     HeightPlus55(s.edt6);  // H first: when both are bad the error names H
     LargeSide(s.cbb1);
   } catch (const EConvertError&) {
-    // A stale choice would let "添加" append code that was never generated.
+    // A stale choice would let "添加" append code that was never generated;
+    // with no style chosen both sizes are open again, so the bad one can be
+    // corrected at once.
     s.rzrdgrp01 = -1;
+    s.cbb1Enabled = true;
+    s.edt6Enabled = true;
     throw;
   }
 }

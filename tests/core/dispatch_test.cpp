@@ -141,8 +141,9 @@ TEST_F(Dispatch, FailedRelatedSalesRunClearsTheChoiceAndKeepsEverythingElse) {
   } catch (const EConvertError& e) {
     EXPECT_STREQ(e.what(), "'abc' is not a valid integer value");
   }
-  EXPECT_FALSE(s.cbb1Enabled);  // the enable rule took effect first
-  EXPECT_FALSE(s.edt6Enabled);
+  // No style is left chosen, so both sizes are open for the correction.
+  EXPECT_TRUE(s.cbb1Enabled);
+  EXPECT_TRUE(s.edt6Enabled);
   EXPECT_EQ(s.edt01, "edt01");
   EXPECT_EQ(s.mmo1, "buffer");
   EXPECT_FALSE(Exists("内容.html"));

@@ -197,7 +197,8 @@ TEST(RelatedSales, HeightWrapsInThirtyTwoBits) {
   EXPECT_NE(s.edt01.find("height:-2147483641px"), std::string::npos);
 }
 
-TEST(RelatedSales, EnableRuleHoldsWhetherOrNotTheConversionFails) {
+// A failed conversion leaves no style chosen, so the row for no style holds.
+TEST(RelatedSales, EnableRuleFollowsTheChoiceThatStands) {
   struct Case {
     int style;
     bool width, height;
@@ -212,12 +213,14 @@ TEST(RelatedSales, EnableRuleHoldsWhetherOrNotTheConversionFails) {
       s.edt6Enabled = !c.height;
       s.rzrdgrp01 = c.style;
       s.edt6 = bad;
-      if (std::string(bad) == "abc")
+      const bool fails = std::string(bad) == "abc";
+      if (fails)
         EXPECT_THROW(RunGenerator(s, 1), EConvertError);
       else
         RunGenerator(s, 1);
-      EXPECT_EQ(s.cbb1Enabled, c.width);
-      EXPECT_EQ(s.edt6Enabled, c.height);
+      EXPECT_EQ(s.rzrdgrp01, fails ? -1 : c.style);
+      EXPECT_EQ(s.cbb1Enabled, fails || c.width);
+      EXPECT_EQ(s.edt6Enabled, fails || c.height);
     }
   }
 }

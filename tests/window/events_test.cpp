@@ -428,16 +428,15 @@ class EventsTest : public QObject {
 
   void conversionErrorIsReported_data() {
     QTest::addColumn<int>("style");
-    QTest::addColumn<bool>("widthEnabled");
-    QTest::addColumn<bool>("heightEnabled");
-    QTest::newRow("默认样式") << 0 << true << true;
-    QTest::newRow("不规则图") << 3 << true << false;
+    QTest::newRow("默认样式") << 0;
+    QTest::newRow("图文混排") << 2;
+    QTest::newRow("不规则图") << 3;
   }
 
+  // The failed style is not left chosen, so both sizes are open: the bad one
+  // can be corrected at once and the next style uses it.
   void conversionErrorIsReported() {
     QFETCH(int, style);
-    QFETCH(bool, widthEnabled);
-    QFETCH(bool, heightEnabled);
     ClickTile(1);
     TypeInto(f_->edt6, QStringLiteral("abc"));
     QCOMPARE(f_->State().edt6, std::string("abc"));
@@ -450,11 +449,21 @@ class EventsTest : public QObject {
     QCOMPARE(LastShown().caption, Application->Title());
     // The window goes on with the state the generator left.
     QVERIFY(Panel(1)->isVisible());
-    QCOMPARE(Group("rzrdgrp01")->itemIndex(), f_->State().rzrdgrp01);
-    QCOMPARE(f_->cbb1->isEnabled(), widthEnabled);
-    QCOMPARE(f_->edt6->isEnabled(), heightEnabled);
+    QCOMPARE(Group("rzrdgrp01")->itemIndex(), -1);
+    QCOMPARE(f_->State().rzrdgrp01, -1);
+    QVERIFY(f_->cbb1->isEnabled());
+    QVERIFY(f_->edt6->isEnabled());
     QCOMPARE(f_->State().edt01, std::string("edt01"));
     QVERIFY(!QFile::exists(QStringLiteral("内容.html")));
+
+    TypeInto(f_->edt6, QStringLiteral("250"));
+    ClickItem("rzrdgrp01", 0);
+    QCOMPARE(DialogHook::ShownSoFar().size(), std::size_t{1});
+    const std::string code = f_->State().edt01;
+    QVERIFY(code.starts_with("<div style=\"width:180px;height:305px; float:left;"));
+    QVERIFY(code.find("\" width = \"180\" height = \"250\" style=") != std::string::npos);
+    QVERIFY(code.find("\"  width = \"180\" height = \"250\"  style=") != std::string::npos);
+    QVERIFY(QFile::exists(QStringLiteral("内容.html")));
     // And takes the next event.
     ClickTile(3);
     QVERIFY(Panel(3)->isVisible());
