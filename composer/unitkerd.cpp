@@ -234,12 +234,18 @@ void TFrmkerd::Wire() {
 }
 
 bool TFrmkerd::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonDblClick) {
+  if (event->type() == QEvent::MouseButtonDblClick && (watched == edt2 || watched == edtyouhuiquancolor)) {
+    auto* field = static_cast<QLineEdit*>(watched);
+    const QString before = field->text();
     if (watched == edt2) {
       Handle([this] { edt2DblClick(); })();
-    } else if (watched == edtyouhuiquancolor) {
+    } else {
       Handle([this] { edtyouhuiquancolorDblClick(); })();
     }
+    // The double click picks a colour instead of selecting a word, and a new
+    // colour text shows from its start, so that the colour itself stays in view.
+    if (field->text() != before) field->home(false);
+    return true;
   }
   return TForm::eventFilter(watched, event);
 }

@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -68,6 +70,17 @@ void TApplication::Initialize() {
   // One base style everywhere, so that what the skin leaves alone looks the
   // same on every desktop.
   QApplication::setStyle(QStyleFactory::create("Fusion"));
+  // The program has one language: what Qt draws itself (buttons, the colour
+  // dialog, context menus) speaks it too, whatever the system's locale.
+  const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  for (const char* catalogue : {"qtbase_zh_CN", "qtwebengine_zh_CN"}) {
+    auto* translator = new QTranslator(qt_.get());
+    if (translator->load(QLatin1String(catalogue), translations)) {
+      QCoreApplication::installTranslator(translator);
+    } else {
+      delete translator;
+    }
+  }
   // The system font: Tahoma at 11 pixels (8 points at 96 dots per inch), as
   // the form description expects of the platform; where Tahoma is missing,
   // the next family stands in, and the last carries the Chinese texts.

@@ -112,11 +112,11 @@ void ApplyFormProperties(QWidget* root) {
   QList<QWidget*> all = root->findChildren<QWidget*>();
   all.prepend(root);
   for (QWidget* w : all) {
-    const QVariant fontColor = w->property(prop::kFontColor);
-    if (fontColor.isValid()) {
-      SetOwnStyle(w, QStringLiteral("color"), ResolveColor(fontColor.toString(), w).name());
+    // Only dynamic colours; classes with their own property paint them (an
+    // edit without a font colour keeps the skin's, disabled look included).
+    if (w->dynamicPropertyNames().contains(prop::kFontColor)) {
+      SetOwnStyle(w, QStringLiteral("color"), ResolveColor(w->property(prop::kFontColor).toString(), w).name());
     }
-    // Only a dynamic "Color"; classes with their own property paint it.
     if (w->dynamicPropertyNames().contains(prop::kColor)) {
       SetOwnStyle(w, QStringLiteral("background-color"),
                   ResolveColor(w->property(prop::kColor).toString(), w).name());

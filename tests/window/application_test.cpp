@@ -188,6 +188,7 @@ class ApplicationTest : public QObject {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::Question;
     QMessageBox::StandardButtons buttons;
+    QString okText;
     QWidget* parent = nullptr;
     WhenModalOpens([&](QWidget* w) {
       auto* box = qobject_cast<QMessageBox*>(w);
@@ -196,14 +197,17 @@ class ApplicationTest : public QObject {
       text = box->text();
       icon = box->icon();
       buttons = box->standardButtons();
+      okText = box->button(QMessageBox::Ok)->text();
       parent = box->parentWidget();
-      box->button(QMessageBox::Ok)->click();
+      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     MessageBox(&owner, QStringLiteral("请至少选择一项！"), QStringLiteral("提示信息"), MsgIcon::None);
     QCOMPARE(title, QStringLiteral("提示信息"));
     QCOMPARE(text, QStringLiteral("请至少选择一项！"));
     QCOMPARE(icon, QMessageBox::NoIcon);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    // Qt's own texts speak the program's language too.
+    QCOMPARE(okText, QStringLiteral("确定"));
     QCOMPARE(parent, &owner);
 
     WhenModalOpens([&](QWidget* w) {
@@ -242,14 +246,20 @@ class ApplicationTest : public QObject {
     TColorDialog dialog(&owner);
     dialog.SetColor(0x00FF00);  // green
     QColor openedAt;
+    QString title;
+    QStringList buttons;
     WhenModalOpens([&](QWidget* w) {
       auto* d = qobject_cast<QColorDialog*>(w);
       if (!d) return;
+      title = d->windowTitle();
+      for (const QPushButton* b : d->findChildren<QPushButton*>()) buttons << b->text();
       openedAt = d->currentColor();
       d->setCurrentColor(QColor(0, 0, 255));
       d->accept();
     });
     QVERIFY(dialog.Execute());
+    QCOMPARE(title, QStringLiteral("选择颜色"));
+    QVERIFY2(buttons.contains(QStringLiteral("取消")), qPrintable(buttons.join(u'|')));
     QCOMPARE(openedAt, QColor(0, 255, 0));
     QCOMPARE(dialog.Color(), TColor(0xFF0000));
     QCOMPARE(ToQColor(0x3366CC), QColor(0xCC, 0x66, 0x33));

@@ -7,9 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -422,6 +426,76 @@ class EventsTest : public QObject {
     QCOMPARE(f_->edtyouhuiquancolor->text(), QStringLiteral("#00FF10"));
     QCOMPARE(f_->edtyouhuiquancolor->ShownColor(), QColor(0, 0xFF, 0x10));
     QCOMPARE(Group("rzrdgrp09")->itemIndex(), -1);
+  }
+
+  // The colour drawn most in a control: its background.
+  static QColor MostDrawn(QWidget* w) {
+    const QImage image = w->grab().toImage();
+    QHash<QRgb, int> count;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) ++count[image.pixel(x, y)];
+    }
+    QRgb most = 0;
+    for (auto it = count.cbegin(); it != count.cend(); ++it) {
+      if (it.value() > count.value(most)) most = it.key();
+    }
+    return QColor(most);
+  }
+
+  // The picked colour fills the field, its text from the start and nothing
+  // selected, whichever field and however long the text.
+  void pickedColourShowsInTheField_data() {
+    QTest::addColumn<int>("tile");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("bar") << 2 << "edt2";
+    QTest::newRow("coupons") << 9 << "edtyouhuiquancolor";
+  }
+
+  void pickedColourShowsInTheField() {
+    QFETCH(int, tile);
+    QFETCH(QString, field);
+    ClickTile(tile);
+    auto* edit = Find<QLineEdit>(f_.get(), field.toLatin1().constData());
+    DialogHook::AnswerColorDialog(true, 0x0000FF);
+    QTest::mouseDClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+    QCOMPARE(edit->text(), QStringLiteral("#FF0000"));
+    QVERIFY(!edit->hasSelectedText());
+    QCOMPARE(edit->cursorPosition(), 0);
+    QCOMPARE(MostDrawn(edit), QColor(255, 0, 0));
+    // Cancel leaves the field as it stands.
+    edit->setCursorPosition(3);
+    DialogHook::AnswerColorDialog(false);
+    QTest::mouseDClick(edit, Qt::LeftButton);
+    QCOMPARE(edit->text(), QStringLiteral("#FF0000"));
+    QVERIFY(!edit->hasSelectedText());
+    QCOMPARE(MostDrawn(edit), QColor(255, 0, 0));
+  }
+
+  // The darkest colour a control draws: its text's.
+  static int DarkestLightness(QWidget* w) {
+    const QImage image = w->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) darkest = std::min(darkest, QColor(image.pixel(x, y)).lightness());
+    }
+    return darkest;
+  }
+
+  // A size input that takes no typing looks so, the height as the width.
+  void disabledSizeInputsLookDisabled() {
+    ClickTile(1);
+    const int enabledWidth = DarkestLightness(f_->cbb1);
+    const int enabledHeight = DarkestLightness(f_->edt6);
+    ClickItem("rzrdgrp01", 2);  // 图文混排: neither size applies
+    QVERIFY(!f_->cbb1->isEnabled());
+    QVERIFY(!f_->edt6->isEnabled());
+    const int width = DarkestLightness(f_->cbb1);
+    const int height = DarkestLightness(f_->edt6);
+    QVERIFY2(width > enabledWidth + 60, qPrintable(QStringLiteral("%1 %2").arg(width).arg(enabledWidth)));
+    QVERIFY2(height > enabledHeight + 60, qPrintable(QStringLiteral("%1 %2").arg(height).arg(enabledHeight)));
+    QVERIFY2(std::abs(width - height) < 8, qPrintable(QStringLiteral("%1 %2").arg(width).arg(height)));
+    ClickItem("rzrdgrp01", 0);
+    QCOMPARE(DarkestLightness(f_->edt6), enabledHeight);
   }
 
   // ---- Errors ----------------------------------------------------------------
