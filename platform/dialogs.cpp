@@ -1,7 +1,11 @@
 #include "dialogs.h"
 
+#include <QApplication>
 #include <QColorDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace lanye::platform {
 
@@ -49,6 +53,15 @@ bool DialogHook::TakeColorDialog(const Shown& what, bool* ok, TColor* chosen) {
   return true;
 }
 
+int CaptionRoom(const QString& caption) {
+  QFont title = QApplication::font();
+  title.setBold(true);
+  title.setPixelSize(qMax(16, QFontInfo(title).pixelSize() * 3 / 2));
+  // Icon, minimise, maximise and close, with their gaps.
+  constexpr int kTitleBarControls = 150;
+  return QFontMetrics(title).horizontalAdvance(caption) + kTitleBarControls;
+}
+
 void MessageBox(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon,
                 bool applicationModal) {
   DialogHook::Shown what{DialogHook::Shown::kMessageBox, text, caption, icon, owner, applicationModal, 0};
@@ -58,6 +71,13 @@ void MessageBox(QWidget* owner, const QString& text, const QString& caption, Msg
                   QMessageBox::Ok, owner);
   // Plain text: a message may quote what the user typed, markup included.
   box.setTextFormat(Qt::PlainText);
+  // The window manager draws the caption in its title bar, in a larger font
+  // than the box's and beside its buttons; Qt's own allowance is too small
+  // for that, and "提示信息" came out as "提…".
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(CaptionRoom(caption), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
   box.setWindowModality(applicationModal || !owner ? Qt::ApplicationModal : Qt::WindowModal);
   box.exec();
 }

@@ -16,6 +16,9 @@ namespace lanye::platform {
 
 enum class MsgIcon { None, Stop };
 
+// The width a box needs so that its title bar shows `caption` whole.
+int CaptionRoom(const QString& caption);
+
 // A modal box with one OK button. Owned by `owner` and modal to it
 // (window-modal), or, with applicationModal, modal to the whole application.
 void MessageBox(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon,

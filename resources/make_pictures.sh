@@ -4,7 +4,8 @@
 #   leftcolumn.jpg     1920 x 1000: a dark band behind "参数设置", white below
 #   projectheader.jpg   500 x 50:   a plain mid-grey band behind "生成项目"
 #   lanye.png            64 x 64:   the application's icon
-#   skin/arrow-down*.png            the combo box's arrow, normal and disabled
+#   skin/arrow-down*.png            the combo box's and spin box's arrows, normal and
+#   skin/arrow-up*.png              disabled
 set -euo pipefail
 cd "$(dirname "$0")"
 convert -size 1920x48 gradient:'#34513f-#263c2f' \( -size 1920x2 xc:'#7fbf94' \) -append \
@@ -18,3 +19,5 @@ convert -size 64x64 gradient:'#3f8a5a-#245238' \
   -depth 8 -strip lanye.png
 convert -size 7x4 xc:none -fill '#41584a' -draw 'polygon 0,0 6,0 3,3' -depth 8 -strip skin/arrow-down.png
 convert -size 7x4 xc:none -fill '#a6b3aa' -draw 'polygon 0,0 6,0 3,3' -depth 8 -strip skin/arrow-down-disabled.png
+convert -size 7x4 xc:none -fill '#41584a' -draw 'polygon 0,3 6,3 3,0' -depth 8 -strip skin/arrow-up.png
+convert -size 7x4 xc:none -fill '#a6b3aa' -draw 'polygon 0,3 6,3 3,0' -depth 8 -strip skin/arrow-up-disabled.png

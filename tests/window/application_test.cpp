@@ -189,6 +189,7 @@ class ApplicationTest : public QObject {
     QMessageBox::Icon icon = QMessageBox::Question;
     QMessageBox::StandardButtons buttons;
     QString okText;
+    int width = 0;
     QWidget* parent = nullptr;
     WhenModalOpens([&](QWidget* w) {
       auto* box = qobject_cast<QMessageBox*>(w);
@@ -198,6 +199,7 @@ class ApplicationTest : public QObject {
       icon = box->icon();
       buttons = box->standardButtons();
       okText = box->button(QMessageBox::Ok)->text();
+      width = box->width();
       parent = box->parentWidget();
       QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
@@ -208,6 +210,10 @@ class ApplicationTest : public QObject {
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     // Qt's own texts speak the program's language too.
     QCOMPARE(okText, QStringLiteral("确定"));
+    // Wide enough for the caption in a title bar beside its buttons; before,
+    // the box took the width of its short text and the caption was cut.
+    QVERIFY2(width >= CaptionRoom(QStringLiteral("提示信息")), qPrintable(QString::number(width)));
+    QVERIFY(CaptionRoom(QStringLiteral("提示信息")) >= 200);
     QCOMPARE(parent, &owner);
 
     WhenModalOpens([&](QWidget* w) {

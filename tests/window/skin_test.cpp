@@ -213,6 +213,34 @@ class SkinTest : public QObject {
     colours.close();
   }
 
+  // A styled spin box draws no arrows of its own: the skin gives them, dark
+  // where a step is possible and pale at either end of the range.
+  void spinBoxesShowTheirArrows() {
+    QSpinBox spin;
+    spin.setRange(0, 255);
+    spin.resize(60, 21);
+    spin.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&spin));
+    // Dark pixels in the buttons' column, above and below the middle.
+    const auto arrows = [&spin] {
+      const QImage image = spin.grab().toImage();
+      int up = 0, down = 0;
+      for (int y = 2; y < image.height() - 2; ++y) {
+        for (int x = image.width() - 13; x < image.width() - 2; ++x) {
+          if (QColor(image.pixel(x, y)).lightness() < 110) ++(y < image.height() / 2 ? up : down);
+        }
+      }
+      return std::pair(up, down);
+    };
+    spin.setValue(100);
+    const auto [up, down] = arrows();
+    QVERIFY2(up >= 6 && down >= 6, qPrintable(QStringLiteral("%1 %2").arg(up).arg(down)));
+    spin.setValue(0);
+    const auto [upAtStart, downAtStart] = arrows();
+    QVERIFY(upAtStart >= 6);
+    QCOMPARE(downAtStart, 0);
+  }
+
   // From its first showing the window has the skin's look: the kind is in
   // place when a control is first shown, and the system colours are the
   // skin's.
