@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <algorithm>
 #include <limits>
@@ -28,21 +29,6 @@ namespace {
 
 const QColor kHoverColour(192, 220, 192);
 const QColor kTileColour(255, 255, 255);
-
-// Runs at the end of a handler, also when its operation raised an error, so
-// that the window shows the state as the operation left it before the error
-// is reported.
-template <class F>
-class AtExit {
- public:
-  explicit AtExit(F f) : f_(std::move(f)) {}
-  ~AtExit() { f_(); }
-  AtExit(const AtExit&) = delete;
-  AtExit& operator=(const AtExit&) = delete;
-
- private:
-  F f_;
-};
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -158,7 +144,9 @@ void TFrmkerd::ShowMessage(const std::string& text, const std::string& caption) 
 template <class F>
 auto TFrmkerd::Handle(F f) {
   return Guarded([this, f = std::move(f)](auto... args) mutable {
-    const AtExit show([this] { ShowFields(); });
+    // Also when the operation raised an error: the window shows the state as
+    // the operation left it before the error is reported.
+    const auto show = qScopeGuard([this] { ShowFields(); });
     if constexpr (std::is_invocable_v<F&, decltype(args)...>) {
       f(args...);
     } else {
@@ -287,7 +275,7 @@ void TFrmkerd::btnclearClick() {
 }
 
 void TFrmkerd::btn5Click() {
-  const AtExit show([this] { ShowBuffer(); });
+  const auto show = qScopeGuard([this] { ShowBuffer(); });
   lanye::PreviewPage(state_, *this);
 }
 
@@ -315,7 +303,7 @@ void TFrmkerd::HoverTile(int module, bool over) {
 }
 
 void TFrmkerd::StyleClick(int module, std::optional<int> item) {
-  const AtExit show([this] { ShowBuffer(); });
+  const auto show = qScopeGuard([this] { ShowBuffer(); });
   if (item) {
     lanye::ChooseStyle(state_, *this, module, *item);
   } else {
@@ -376,7 +364,7 @@ void TFrmkerd::LayOutStack() {
 
 void TFrmkerd::ShowFields() {
   syncing_ = true;
-  const AtExit done([this] { syncing_ = false; });
+  const auto done = qScopeGuard([this] { syncing_ = false; });
 
   rzrdgrpleixing->setItemIndex(state_.rzrdgrpleixing);
   if (lblleixing->text() != Q(state_.lblleixing)) lblleixing->setText(Q(state_.lblleixing));

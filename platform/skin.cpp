@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
-#include <QMetaEnum>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QWidget>
 
@@ -50,27 +48,39 @@ QString ShortClassName(const QWidget* w) {
   return colons >= 0 ? name.mid(colons + 2) : name;
 }
 
-QPalette ParsePalette(const QString& sheet, QPalette pal) {
-  static const QRegularExpression line(
-      QStringLiteral(R"(/\*\s*@palette\s+(?:(Active|Inactive|Disabled):)?(\w+)\s+(#[0-9A-Fa-f]{6})\s*\*/)"));
-  const QMetaEnum roles = QMetaEnum::fromType<QPalette::ColorRole>();
-  auto it = line.globalMatch(sheet);
-  while (it.hasNext()) {
-    const auto m = it.next();
-    bool ok = false;
-    const int role = roles.keyToValue(m.captured(2).toLatin1().constData(), &ok);
-    if (!ok) continue;
-    const QColor c = QColor::fromString(m.captured(3));
-    const QString group = m.captured(1);
-    if (group.isEmpty()) {
-      pal.setColor(static_cast<QPalette::ColorRole>(role), c);
-    } else {
-      const auto g = group == QLatin1String("Active")     ? QPalette::Active
-                     : group == QLatin1String("Inactive") ? QPalette::Inactive
-                                                          : QPalette::Disabled;
-      pal.setColor(g, static_cast<QPalette::ColorRole>(role), c);
-    }
-  }
+// The skin's system colours; the style sheet styles only the controls the
+// component has given a kind.
+struct PaletteColour {
+  QPalette::ColorGroup group;  // QPalette::All for every group
+  QPalette::ColorRole role;
+  QRgb rgb;
+};
+constexpr PaletteColour kSkinPalette[] = {
+    {QPalette::All, QPalette::Window, 0xEEF2ED},
+    {QPalette::All, QPalette::WindowText, 0x1F2B23},
+    {QPalette::All, QPalette::Base, 0xFFFFFF},
+    {QPalette::All, QPalette::AlternateBase, 0xF5F8F4},
+    {QPalette::All, QPalette::Text, 0x1F2B23},
+    {QPalette::All, QPalette::Button, 0xF2F5F1},
+    {QPalette::All, QPalette::ButtonText, 0x1F2B23},
+    {QPalette::All, QPalette::BrightText, 0xFFFFFF},
+    {QPalette::All, QPalette::Light, 0xFFFFFF},
+    {QPalette::All, QPalette::Midlight, 0xE2E9E1},
+    {QPalette::All, QPalette::Mid, 0xC8D3C9},
+    {QPalette::All, QPalette::Dark, 0xAFBEB2},
+    {QPalette::All, QPalette::Shadow, 0x6B7C70},
+    {QPalette::All, QPalette::Highlight, 0x3C8556},
+    {QPalette::All, QPalette::HighlightedText, 0xFFFFFF},
+    {QPalette::All, QPalette::ToolTipBase, 0xFFFDE8},
+    {QPalette::All, QPalette::ToolTipText, 0x1F2B23},
+    {QPalette::All, QPalette::PlaceholderText, 0x8C998F},
+    {QPalette::Disabled, QPalette::WindowText, 0x97A39A},
+    {QPalette::Disabled, QPalette::Text, 0x97A39A},
+    {QPalette::Disabled, QPalette::ButtonText, 0x97A39A},
+};
+
+QPalette SkinPalette(QPalette pal) {
+  for (const PaletteColour& c : kSkinPalette) pal.setColor(c.group, c.role, QColor(c.rgb));
   return pal;
 }
 
@@ -184,7 +194,7 @@ void TSkinData::Apply() {
   if (!app) return;
   const QString sheet = QString::fromUtf8(data_);
   plainPalette_ = QApplication::style()->standardPalette();
-  palette_ = ParsePalette(sheet, plainPalette_);
+  palette_ = SkinPalette(plainPalette_);
   if (!applied_) app->installEventFilter(this);
   applied_ = true;
   QApplication::setPalette(palette_);

@@ -67,8 +67,8 @@ class TSkinData : public QObject {
   QStringList Skin3rd;
   QString SkinFile;  // empty: the skin comes from the skin data
 
-  // The skin itself: a style sheet whose "/* @palette Role #rrggbb */" lines
-  // give the system colours. Takes effect at once when active.
+  // The skin's style sheet; takes effect at once when active. The system
+  // colours come with the component.
   void LoadFromData(const QByteArray& data);
   void LoadFromResource(const QString& path);  // throws EResNotFound
   const QByteArray& SkinData() const { return data_; }
