@@ -149,12 +149,12 @@ void RegisterComparisons() {
   for (int style = 0; style < 4; ++style) {
     auto s = std::make_shared<ComposerState>();
     s->rzrdgrp01 = style;
-    RunGenerator(*s, 1);
+    Generate(*s, StyledModule(1));
     auto output = std::make_shared<const std::string>(s->edt01);
     Compare("related sales style " + std::to_string(style) + " / plain copy of its output", 20, 301,
             {200, nullptr,
              [s] {
-               RunGenerator(*s, 1);
+               Generate(*s, StyledModule(1));
                benchmark::DoNotOptimize(s->edt01.data());
              }},
             {200, nullptr, [output] {

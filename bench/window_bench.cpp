@@ -167,7 +167,7 @@ class Window {
   }
   void Click(const QString& name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
   void ClickItem(const QString& group, int item) {
-    QTest::mouseClick(Find<TRzRadioGroup>(group)->Button(item), Qt::LeftButton);
+    QTest::mouseClick(Find(group + QStringLiteral("_item%1").arg(item)), Qt::LeftButton);
   }
   // Shown in the column: a panel still in the store exists, out of the
   // seller's sight, until its tile is clicked.

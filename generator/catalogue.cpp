@@ -67,31 +67,31 @@ constexpr StyleText kTexts11[] = {Fixed(kDivider10), Fixed(kDivider20), Fixed(kD
 using S = ComposerState;
 
 // The last two flags: style preview, cancel clears the style choice.
-// One row per module.
+// One row per module, in module-number order.
 // clang-format off
 const ModuleEntry kCatalogue[kModuleCount] = {
-    {1, "关联销售", "关联促销", true, "rzrdgrp01", kStyles1, &S::rzrdgrp01, &S::edt01, "edt01",
+    {/* 1 */ "关联促销", kStyles1, &S::rzrdgrp01, &S::edt01,
      {.build = &BuildRelatedSales, .prepare = &CheckRelatedSalesSizes}, true, true},
-    {2, "分隔条", "", false, "rzrdgrp02", kStyles2, &S::rzrdgrp02, &S::edt02, "edt02",
+    {/* 2 */ "", kStyles2, &S::rzrdgrp02, &S::edt02,
      {.build = &BuildSeparatorBar}, true, true},
-    {3, "产品信息", "产品信息", true, "rzrdgrp03", kStyles3, &S::rzrdgrp03, &S::edt03, "edt03",
+    {/* 3 */ "产品信息", kStyles3, &S::rzrdgrp03, &S::edt03,
      {.texts = kTexts3}, true, true},
-    {4, "尺码表", "尺码表", true, "rzrdgrp04", kStyles4, &S::rzrdgrp04, &S::edt04, "edt04",
+    {/* 4 */ "尺码表", kStyles4, &S::rzrdgrp04, &S::edt04,
      {.texts = kTexts4}, true, true},
-    {5, "图片列表", "图片列表", true, "rzrdgrp05", kStyles5, &S::rzrdgrp05, &S::edt05, "edt05",
+    {/* 5 */ "图片列表", kStyles5, &S::rzrdgrp05, &S::edt05,
      {.texts = kTexts5}, true, true},
-    {6, "产品细节", "产品细节", true, "rzrdgrp06", kStyles6, &S::rzrdgrp06, &S::edt06, "edt06",
+    {/* 6 */ "产品细节", kStyles6, &S::rzrdgrp06, &S::edt06,
      {.texts = kTexts6}, true, true},
-    {7, "搭配销售", "搭配销售", true, "rzrdgrp07", kStyles7, &S::rzrdgrp07, &S::edt07, "edt07",
+    {/* 7 */ "搭配销售", kStyles7, &S::rzrdgrp07, &S::edt07,
      {.texts = kTexts7}, true, true},
-    {8, "交流版块", "售后说明", true, "rzrdgrp08", kStyles8, &S::rzrdgrp08, &S::edt08, "edt08",
+    {/* 8 */ "售后说明", kStyles8, &S::rzrdgrp08, &S::edt08,
      {.texts = kTexts8}, true, true},
     // The colour goes in after the copy, also into code already held.
-    {9, "优惠券", "优惠券", true, "rzrdgrp09", kStyles9, &S::rzrdgrp09, &S::edt09, "edt09",
+    {/* 9 */ "优惠券", kStyles9, &S::rzrdgrp09, &S::edt09,
      {.texts = kTexts9, .finish = &RecolourCoupons}, true, true},
     // Cancel keeps the custom texts (10) and the divider's choice (11).
-    {10, "自定义", "", false, "", {}, nullptr, nullptr, "", {}, false, false},
-    {11, "分割线", "分割线", true, "rzrdgrp11", kStyles11, &S::rzrdgrp11, &S::edt11, "edt11",
+    {/* 10 */ "", {}, nullptr, nullptr, {}, false, false},
+    {/* 11 */ "分割线", kStyles11, &S::rzrdgrp11, &S::edt11,
      {.texts = kTexts11}, false, false},
 };
 // clang-format on

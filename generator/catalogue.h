@@ -23,7 +23,7 @@ using StyleBuilder = std::string (*)(const ComposerState&, int style);
 using GeneratorStep = void (*)(ComposerState&);
 
 // How a module's generator makes its code: a template module has one text
-// per style, the others build it; the dispatch runs them (RunGenerator).
+// per style, the others build it; the dispatch runs them (Generate).
 struct ModuleCode {
   std::span<const StyleText> texts = {};
   StyleBuilder build = nullptr;
@@ -32,20 +32,13 @@ struct ModuleCode {
 };
 
 struct ModuleEntry {
-  int number;  // 1 to 11, the suffix of its controls
-  std::string_view tileCaption;
   std::string_view panelCaption;  // empty for modules 2 and 10
-  bool hasPanelCaption;
-  std::string_view styleGroup;  // "rzrdgrp01"..., empty for module 10
   std::span<const std::string_view> styles;
   int ComposerState::*styleChoice;        // nullptr for module 10
   std::string ComposerState::*codeField;  // nullptr for module 10
-  std::string_view codeFieldName;         // "edt01"..., empty for module 10
   ModuleCode code;                        // empty for module 10
   bool stylePreview;
   bool cancelClearsChoice;  // the cancel button sets the style choice to -1
-
-  bool HasGenerator() const { return !code.texts.empty() || code.build; }
 };
 
 inline constexpr int kModuleCount = 11;

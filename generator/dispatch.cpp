@@ -13,9 +13,14 @@ void CheckStyleIndex(const ModuleEntry& m, int index) {
     throw std::out_of_range("no such style item");
 }
 
-// The one generator of every module: the catalogue says how the code of a
-// style is made. With no style chosen the code field keeps its text, while
-// the module's own steps before and after run all the same.
+void GenerateAndPreview(ComposerState& s, WindowServices& w, const ModuleEntry& m) {
+  // A generator that throws skips the preview; what it did before stays done.
+  Generate(s, m);
+  if (m.stylePreview) PreviewStyle(s, w, s.*(m.codeField));
+}
+
+}  // namespace
+
 void Generate(ComposerState& s, const ModuleEntry& m) {
   const ModuleCode& c = m.code;
   if (c.prepare) c.prepare(s);
@@ -26,14 +31,6 @@ void Generate(ComposerState& s, const ModuleEntry& m) {
   }
   if (c.finish) c.finish(s);
 }
-
-void GenerateAndPreview(ComposerState& s, WindowServices& w, const ModuleEntry& m) {
-  // A generator that throws skips the preview; what it did before stays done.
-  Generate(s, m);
-  if (m.stylePreview) PreviewStyle(s, w, s.*(m.codeField));
-}
-
-}  // namespace
 
 void ChooseStyle(ComposerState& s, WindowServices& w, int module, int index) {
   const ModuleEntry& m = StyledModule(module);
@@ -47,8 +44,6 @@ void ChooseStyle(ComposerState& s, WindowServices& w, int module, int index) {
 void RerunStyle(ComposerState& s, WindowServices& w, int module) {
   GenerateAndPreview(s, w, StyledModule(module));
 }
-
-void RunGenerator(ComposerState& s, int module) { Generate(s, StyledModule(module)); }
 
 void CancelModule(ComposerState& s, int module) {
   const ModuleEntry& m = Module(module);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "catalogue.h"
 #include "composer_state.h"
 #include "window_services.h"
 
@@ -14,8 +15,12 @@ namespace lanye {
 void ChooseStyle(ComposerState& s, WindowServices& w, int module, int index);
 // The user clicked the module's style group beside its items.
 void RerunStyle(ComposerState& s, WindowServices& w, int module);
-// The module's generator as both of the above run it, without the preview.
-void RunGenerator(ComposerState& s, int module);
+// The module's generator as both of the above run it, without the preview:
+// the catalogue says how the code of a style is made. With no style chosen
+// the code field keeps its text, while the module's own steps before and
+// after run all the same.
+// `m` has a style group (StyledModule).
+void Generate(ComposerState& s, const ModuleEntry& m);
 // The user pressed the module's cancel button (1-11): modules 1-9 clear
 // their style choice; the custom module and the divider line keep theirs.
 void CancelModule(ComposerState& s, int module);

@@ -1,6 +1,6 @@
 #pragma once
 // What the catalogue names for the modules whose code is not a fixed text
-// per style. The dispatch runs them (RunGenerator); only the related-sales
+// per style. The dispatch runs them (Generate); only the related-sales
 // check can fail.
 
 #include <string>

@@ -134,8 +134,6 @@ void SaveGbkFile(const std::string& name, std::string_view gbk) {
   if (f.Close() != 0) ThrowCreate(name, errno);
 }
 
-std::string LoadTextFile(const std::string& name) { return GbkToUtf8(LoadGbkFile(name)); }
-
 std::string LoadGbkFile(const std::string& name) {
   ReenterWorkingFolder(name);
   Fd f(::open(name.c_str(), O_RDONLY | O_CLOEXEC));

@@ -25,10 +25,8 @@ std::string PreviewTarget();
 void SaveTextFile(const std::string& name, std::string_view utf8);
 // The same for bytes already in GBK.
 void SaveGbkFile(const std::string& name, std::string_view gbk);
-// The whole of `name`, decoded from GBK. Throws EFOpenError
+// The whole of `name` as it stands, undecoded. Throws EFOpenError
 // `Cannot open file "%s". %s`.
-std::string LoadTextFile(const std::string& name);
-// The whole of `name` as it stands, undecoded.
 std::string LoadGbkFile(const std::string& name);
 
 // Every entry followed by CR LF, the last one included.

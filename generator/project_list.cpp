@@ -35,7 +35,7 @@ std::string ItemLabel(const ComposerState& s, int module) {
   int choice = s.*(m.styleChoice);
   if (choice < 0 || static_cast<std::size_t>(choice) >= m.styles.size())
     throw std::out_of_range("no style chosen");
-  std::string tail = m.hasPanelCaption ? std::string(m.panelCaption) : s.edtname02;
+  std::string tail = !m.panelCaption.empty() ? std::string(m.panelCaption) : s.edtname02;
   return "  " + std::string(m.styles[static_cast<std::size_t>(choice)]) + "-" + tail;
 }
 

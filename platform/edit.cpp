@@ -1,7 +1,5 @@
 #include "edit.h"
 
-#include <QApplication>
-
 #include "tform.h"
 
 namespace lanye::platform {
@@ -10,15 +8,10 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 
 void TEdit::setColor(const QString& name) {
   colorName_ = name;
-  color_ = ResolveColor(name, this);
-  SetOwnStyle(this, QStringLiteral("background-color"), color_.name());
+  SetOwnStyle(this, QStringLiteral("background-color"), ResolveColor(name, this).name());
 }
 
 void TEdit::setColor(const QColor& c) { setColor(c.name(QColor::HexRgb)); }
-
-QColor TEdit::ShownColor() const {
-  return color_.isValid() ? color_ : QApplication::palette(this).color(QPalette::Base);
-}
 
 void TEdit::setFontColor(const QColor& c) {
   fontColor_ = c;
@@ -26,9 +19,5 @@ void TEdit::setFontColor(const QColor& c) {
 }
 
 void TEdit::setFontColor(const QString& name) { setFontColor(ResolveColor(name, this)); }
-
-QColor TEdit::ShownFontColor() const {
-  return fontColor_.isValid() ? fontColor_ : QApplication::palette(this).color(QPalette::Text);
-}
 
 }  // namespace lanye::platform

@@ -22,13 +22,9 @@ class TEdit : public QLineEdit {
   void setFontColor(const QColor& c);
   void setFontColor(const QString& name);
   QString fontColorName() const { return fontColor_.isValid() ? fontColor_.name() : QString(); }
-  // The background and text colours painted now.
-  QColor ShownColor() const;
-  QColor ShownFontColor() const;
 
  private:
   QString colorName_ = QStringLiteral("clWindow");
-  QColor color_;      // invalid: the system's window colour
   QColor fontColor_;  // invalid: the system's text colour
 };
 

@@ -60,11 +60,6 @@ void TRzRadioGroup::setItemIndex(int index) {
   silent_ = false;
 }
 
-QRadioButton* TRzRadioGroup::Button(int index) const {
-  if (index < 0 || index >= Count()) return nullptr;
-  return buttons_[static_cast<std::size_t>(index)];
-}
-
 void TRzRadioGroup::Rebuild() {
   const int chosen = itemIndex();
   for (QRadioButton* b : buttons_) {

@@ -43,8 +43,6 @@ class TRzRadioGroup : public QGroupBox {
   // Shows the choice; reports nothing.
   void setItemIndex(int index);
 
-  // The radio item at `index`, for tests and keyboard focus.
-  QRadioButton* Button(int index) const;
   int Count() const { return static_cast<int>(buttons_.size()); }
 
  signals:

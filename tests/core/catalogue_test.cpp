@@ -9,28 +9,31 @@
 namespace lanye {
 namespace {
 
+using S = ComposerState;
+
 struct Row {
   int number;
-  const char* tile;
   const char* panel;  // nullptr: no panel caption
   std::vector<std::string> styles;
-  const char* codeField;
+  int S::*choice;            // nullptr: no style group
+  std::string S::*codeField;  // nullptr: no code field
   bool preview;
 };
 
 // The module catalogue, written out item by item with its trailing blanks.
+// (The tiles' captions are the window's; its layout test has them.)
 const std::vector<Row> kExpected = {
-    {1, "关联销售", "关联促销", {"默认样式", "图片样式", "图文混排", "不规则图"}, "edt01", true},
-    {2, "分隔条", nullptr, {"标准样式", "版块分割", "个性居中", "简约直线"}, "edt02", true},
-    {3, "产品信息", "产品信息", {"默认模式", "右图左文", "左图右文"}, "edt03", true},
-    {4, "尺码表", "尺码表", {"默认样式"}, "edt04", true},
-    {5, "图片列表", "图片列表", {"单行图文", "双列图文", "双列图片", "图文交错"}, "edt05", true},
-    {6, "产品细节", "产品细节", {"默认样式"}, "edt06", true},
-    {7, "搭配销售", "搭配销售", {"搭配销售  "}, "edt07", true},
-    {8, "交流版块", "售后说明", {"卖家说明  ", "自助问答"}, "edt08", true},
-    {9, "优惠券", "优惠券", {"默认样式    ", "样式二"}, "edt09", true},
-    {10, "自定义", nullptr, {}, "", false},
-    {11, "分割线", "分割线", {"10px", "20px", "30px"}, "edt11", false},
+    {1, "关联促销", {"默认样式", "图片样式", "图文混排", "不规则图"}, &S::rzrdgrp01, &S::edt01, true},
+    {2, nullptr, {"标准样式", "版块分割", "个性居中", "简约直线"}, &S::rzrdgrp02, &S::edt02, true},
+    {3, "产品信息", {"默认模式", "右图左文", "左图右文"}, &S::rzrdgrp03, &S::edt03, true},
+    {4, "尺码表", {"默认样式"}, &S::rzrdgrp04, &S::edt04, true},
+    {5, "图片列表", {"单行图文", "双列图文", "双列图片", "图文交错"}, &S::rzrdgrp05, &S::edt05, true},
+    {6, "产品细节", {"默认样式"}, &S::rzrdgrp06, &S::edt06, true},
+    {7, "搭配销售", {"搭配销售  "}, &S::rzrdgrp07, &S::edt07, true},
+    {8, "售后说明", {"卖家说明  ", "自助问答"}, &S::rzrdgrp08, &S::edt08, true},
+    {9, "优惠券", {"默认样式    ", "样式二"}, &S::rzrdgrp09, &S::edt09, true},
+    {10, nullptr, {}, nullptr, nullptr, false},
+    {11, "分割线", {"10px", "20px", "30px"}, &S::rzrdgrp11, &S::edt11, false},
 };
 
 TEST(Catalogue, EveryModuleHasItsCaptionsStylesAndFlags) {
@@ -38,17 +41,15 @@ TEST(Catalogue, EveryModuleHasItsCaptionsStylesAndFlags) {
   for (const Row& r : kExpected) {
     SCOPED_TRACE(r.number);
     const ModuleEntry& m = Module(r.number);
-    EXPECT_EQ(m.number, r.number);
-    EXPECT_EQ(m.tileCaption, r.tile);
-    EXPECT_EQ(m.hasPanelCaption, r.panel != nullptr);
-    if (r.panel) {
-      EXPECT_EQ(m.panelCaption, r.panel);
-    }
+    EXPECT_EQ(&m, &Catalogue()[static_cast<std::size_t>(r.number - 1)]);
+    EXPECT_EQ(m.panelCaption, r.panel ? r.panel : "");
     ASSERT_EQ(m.styles.size(), r.styles.size());
     for (std::size_t i = 0; i < r.styles.size(); ++i) EXPECT_EQ(m.styles[i], r.styles[i]);
-    EXPECT_EQ(m.codeFieldName, r.codeField);
+    EXPECT_EQ(m.styleChoice, r.choice);
+    EXPECT_EQ(m.codeField, r.codeField);
     EXPECT_EQ(m.stylePreview, r.preview);
-    EXPECT_EQ(m.HasGenerator(), r.number != 10);
+    // Every module with a style group has a generator.
+    EXPECT_EQ(!m.code.texts.empty() || m.code.build != nullptr, r.choice != nullptr);
     // A template module has exactly one text for each style item.
     if (!m.code.texts.empty()) {
       EXPECT_EQ(m.code.texts.size(), m.styles.size());
@@ -56,6 +57,7 @@ TEST(Catalogue, EveryModuleHasItsCaptionsStylesAndFlags) {
   }
   EXPECT_THROW(Module(0), std::out_of_range);
   EXPECT_THROW(Module(12), std::out_of_range);
+  EXPECT_THROW(StyledModule(10), std::out_of_range);
 }
 
 TEST(Catalogue, ShopTypeItemsKeepTheirBlanks) {

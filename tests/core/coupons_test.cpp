@@ -115,11 +115,11 @@ TEST(Coupons, ColourTextReplacesEveryPatternAndNothingElse) {
     const std::string_view t = TemplateText(st.name);
     ComposerState s;
     s.rzrdgrp09 = st.index;
-    RunGenerator(s, 9);
+    Generate(s, StyledModule(9));
     EXPECT_EQ(s.edt09, t);  // the start colour text is the pattern itself
 
     s.edtyouhuiquancolor = "#666666";
-    RunGenerator(s, 9);
+    Generate(s, StyledModule(9));
     EXPECT_EQ(test::Count(s.edt09, "#666666"), st.places);
     EXPECT_EQ(test::Count(s.edt09, "#F30"), 0);
     EXPECT_EQ(test::Count(s.edt09, "#FFF"), test::Count(t, "#FFF"));
@@ -132,13 +132,13 @@ TEST(Coupons, EmptyColourDeletesEveryPattern) {
   ComposerState s;
   s.edtyouhuiquancolor = "";
   s.rzrdgrp09 = 0;
-  RunGenerator(s, 9);
+  Generate(s, StyledModule(9));
   EXPECT_EQ(test::Count(s.edt09, "height:90px; background-color:; color:#FFF\">"), 2);
   EXPECT_EQ(test::Count(s.edt09, "background-color: ; color:#FFF\">"), 1);
   EXPECT_EQ(test::Count(s.edt09, "text-align:center; color:\">"), 3);
   EXPECT_EQ(s.edt09.size(), TemplateText("lblmorenyouhuiquan").size() - 4 * 6);
   s.rzrdgrp09 = 1;
-  RunGenerator(s, 9);
+  Generate(s, StyledModule(9));
   EXPECT_EQ(test::Count(s.edt09, "border-top: 2px dotted;"), 3);
   EXPECT_EQ(test::Count(s.edt09, "font-weight:700; color:; width:100px;"), 3);
   EXPECT_EQ(test::Count(s.edt09, "background-color:; color:#FFF;font-size:14px;"), 3);
@@ -153,7 +153,7 @@ TEST(Coupons, AnyColourTextGoesInAsTypedAndIsNotSearchedAgain) {
       ComposerState s;
       s.rzrdgrp09 = st.index;
       s.edtyouhuiquancolor = c;
-      RunGenerator(s, 9);
+      Generate(s, StyledModule(9));
       EXPECT_EQ(test::Count(s.edt09, c), st.places);
       const std::string_view t = TemplateText(st.name);
       EXPECT_EQ(s.edt09.size(), t.size() + (std::string_view(c).size() - 4) * st.places);
@@ -164,28 +164,28 @@ TEST(Coupons, AnyColourTextGoesInAsTypedAndIsNotSearchedAgain) {
   ComposerState s;
   s.edt09 = "#F#F3030";
   s.edtyouhuiquancolor = "";
-  RunGenerator(s, 9);
+  Generate(s, StyledModule(9));
   EXPECT_EQ(s.edt09, "#F30");
 }
 
 TEST(Coupons, NoStyleChosenRecoloursTheCodeAlreadyHeld) {
   ComposerState s;
   s.edtyouhuiquancolor = "#123456";
-  RunGenerator(s, 9);
+  Generate(s, StyledModule(9));
   EXPECT_EQ(s.edt09, "edtguanlian");
 
   s.edtyouhuiquancolor = "#F30";
   s.rzrdgrp09 = 1;
-  RunGenerator(s, 9);
+  Generate(s, StyledModule(9));
   s.rzrdgrp09 = -1;
   s.edtyouhuiquancolor = "#123456";
-  RunGenerator(s, 9);
+  Generate(s, StyledModule(9));
   EXPECT_EQ(test::Count(s.edt09, "#123456"), 9);
   EXPECT_EQ(test::Count(s.edt09, "#F30"), 0);
   // Code without the pattern comes out unchanged.
   const std::string recoloured = s.edt09;
   s.edtyouhuiquancolor = "#000000";
-  RunGenerator(s, 9);
+  Generate(s, StyledModule(9));
   EXPECT_EQ(s.edt09, recoloured);
 }
 

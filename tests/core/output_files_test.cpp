@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "errors.h"
+#include "gbk_text.h"
 #include "output_files.h"
 #include "test_support.h"
 
@@ -76,7 +77,7 @@ TEST_F(Files, SaveReplacesALongerFile) {
 
 TEST_F(Files, LoadDecodesGbk) {
   WriteBytes("内容.txt", "\xC4\xDA\r\n");
-  EXPECT_EQ(LoadTextFile(kContentTxt), "内\r\n");
+  EXPECT_EQ(GbkToUtf8(LoadGbkFile(kContentTxt)), "内\r\n");
 }
 
 TEST_F(Files, CreateErrorNamesTheFullPathAndTheSystemReason) {
@@ -112,7 +113,7 @@ TEST_F(Files, ReadOnlyFileCannotBeCreated) {
 
 TEST_F(Files, OpenErrorNamesTheFullPath) {
   try {
-    LoadTextFile(kContentTxt);
+    LoadGbkFile(kContentTxt);
     FAIL() << "no error";
   } catch (const EFOpenError& e) {
     EXPECT_EQ(std::string(e.what()),
@@ -138,7 +139,7 @@ TEST_F(Files, DeletedWorkingFolderIsNamedInTheErrors) {
                                          "\". The working folder no longer exists");
   }
   try {
-    LoadTextFile(kContentTxt);
+    LoadGbkFile(kContentTxt);
     FAIL() << "no error";
   } catch (const EFOpenError& e) {
     EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + (dir_ / "内容.txt").string() +

@@ -180,7 +180,7 @@ TEST(RelatedSales, EveryStyleWithStartAndEditedSizes) {
     s.rzrdgrp01 = c.style;
     s.cbb1 = c.w;
     s.edt6 = c.h;
-    RunGenerator(s, 1);
+    Generate(s, StyledModule(1));
     EXPECT_EQ(
         s.edt01,
         Fill(kStyleText[c.style],
@@ -193,7 +193,7 @@ TEST(RelatedSales, HeightWrapsInThirtyTwoBits) {
   ComposerState s;
   s.rzrdgrp01 = 0;
   s.edt6 = "2147483600";
-  RunGenerator(s, 1);
+  Generate(s, StyledModule(1));
   EXPECT_NE(s.edt01.find("height:-2147483641px"), std::string::npos);
 }
 
@@ -215,9 +215,9 @@ TEST(RelatedSales, EnableRuleFollowsTheChoiceThatStands) {
       s.edt6 = bad;
       const bool fails = std::string(bad) == "abc";
       if (fails)
-        EXPECT_THROW(RunGenerator(s, 1), EConvertError);
+        EXPECT_THROW(Generate(s, StyledModule(1)), EConvertError);
       else
-        RunGenerator(s, 1);
+        Generate(s, StyledModule(1));
       EXPECT_EQ(s.rzrdgrp01, fails ? -1 : c.style);
       EXPECT_EQ(s.cbb1Enabled, fails || c.width);
       EXPECT_EQ(s.edt6Enabled, fails || c.height);
@@ -240,7 +240,7 @@ TEST(RelatedSales, ConversionErrorNamesHeightBeforeWidth) {
       s.edt6 = c.h;
       s.edt01 = "before";
       try {
-        RunGenerator(s, 1);
+        Generate(s, StyledModule(1));
         ADD_FAILURE() << "no error";
       } catch (const EConvertError& e) {
         EXPECT_EQ(std::string(e.what()), std::string("'") + c.quoted + "' is not a valid integer value");
@@ -252,7 +252,7 @@ TEST(RelatedSales, ConversionErrorNamesHeightBeforeWidth) {
 
 TEST(RelatedSales, NoStyleChosenKeepsTheCodeField) {
   ComposerState s;
-  RunGenerator(s, 1);
+  Generate(s, StyledModule(1));
   EXPECT_EQ(s.edt01, "edt01");
 }
 

@@ -75,7 +75,7 @@ TEST(SeparatorBar, EveryStyleJoinsItsPiecesWithTheInputsAsTyped) {
       s.edt2 = in.c;
       s.edtname02 = in.t;
       s.rzrdgrp02 = style;
-      RunGenerator(s, 2);
+      Generate(s, StyledModule(2));
       EXPECT_EQ(s.edt02, Expected(style, in.pw, in.c, in.t));
       // The generator writes its code field only; the dispatch previews.
       EXPECT_EQ(s.mmo1, "mmo1\r\n");
@@ -86,7 +86,7 @@ TEST(SeparatorBar, EveryStyleJoinsItsPiecesWithTheInputsAsTyped) {
 TEST(SeparatorBar, StartValuesOfStyleZero) {
   ComposerState s;
   s.rzrdgrp02 = 0;
-  RunGenerator(s, 2);
+  Generate(s, StyledModule(2));
   EXPECT_EQ(s.edt02,
             "<div style=\"height:35px;width:750px; line-height:35px; background-color:#000; "
             "font-size:16px; font-family:Microsoft YaHei; padding-left:15px; color:#FFF;"
@@ -97,20 +97,20 @@ TEST(SeparatorBar, EmptyLabelKeepsBothEntitiesWithTheirBlanks) {
   ComposerState s;
   s.edtname02 = "";
   s.rzrdgrp02 = 1;
-  RunGenerator(s, 2);
+  Generate(s, StyledModule(2));
   EXPECT_NE(s.edt02.find("\"> &equiv;  &equiv; </div>"), std::string::npos);
 }
 
 TEST(SeparatorBar, NoStyleChosenKeepsTheCode) {
   ComposerState s;
-  RunGenerator(s, 2);
+  Generate(s, StyledModule(2));
   EXPECT_EQ(s.edt02, "edt02");
   s.rzrdgrp02 = 2;
-  RunGenerator(s, 2);
+  Generate(s, StyledModule(2));
   const std::string bar = s.edt02;
   s.rzrdgrp02 = -1;
   s.edtname02 = "changed";
-  RunGenerator(s, 2);
+  Generate(s, StyledModule(2));
   EXPECT_EQ(s.edt02, bar);
 }
 

@@ -124,7 +124,7 @@ TEST_F(TemplateModules, DividerLineTouchesItsCodeFieldAlone) {
   const std::string file = ReadBytes("内容.html");
   w.calls.clear();
 
-  RunGenerator(s, 11);  // no style chosen: nothing at all
+  Generate(s, StyledModule(11));  // no style chosen: nothing at all
   EXPECT_EQ(s.edt11, "edtguanlian");
   ChooseStyle(s, w, 11, 0);
   ChooseStyle(s, w, 11, 2);

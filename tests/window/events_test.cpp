@@ -29,6 +29,9 @@
 
 using namespace lanye::platform;
 using lanye::test::Find;
+using lanye::test::Item;
+using lanye::test::ShownColor;
+using lanye::test::ShownFontColor;
 using lanye::test::IconvGbk;
 
 Q_DECLARE_METATYPE(std::vector<int>)
@@ -74,7 +77,7 @@ class EventsTest : public QObject {
 
   void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
   void ClickTile(int n) { Click(Tile(n)); }
-  void ClickItem(const char* group, int i) { Click(Group(group)->Button(i)); }
+  void ClickItem(const char* group, int i) { Click(Item(Group(group), i)); }
   // The group's own surface, beside its items (its bottom-right corner).
   void ClickSurface(const char* group) {
     TRzRadioGroup* g = Group(group);
@@ -386,8 +389,8 @@ class EventsTest : public QObject {
   void keyboardChoosesAStyle() {
     ClickTile(5);
     ClickItem("rzrdgrp05", 0);
-    Group("rzrdgrp05")->Button(0)->setFocus();
-    QTest::keyClick(Group("rzrdgrp05")->Button(0), Qt::Key_Down);
+    Item(Group("rzrdgrp05"), 0)->setFocus();
+    QTest::keyClick(Item(Group("rzrdgrp05"), 0), Qt::Key_Down);
     QCOMPARE(f_->State().rzrdgrp05, 1);
     QCOMPARE(f_->State().mmo1, f_->State().edt05);
   }
@@ -398,33 +401,33 @@ class EventsTest : public QObject {
     ClickTile(2);
     ClickItem("rzrdgrp02", 0);
     const std::string bar = f_->State().edt02;
-    const QColor font = f_->edt2->ShownFontColor();
+    const QColor font = ShownFontColor(f_->edt2);
     DialogHook::AnswerColorDialog(true, 0x0000FF);  // red in the low byte
     QTest::mouseDClick(f_->edt2, Qt::LeftButton);
     QCOMPARE(DialogHook::ShownSoFar().size(), std::size_t{1});
     QCOMPARE(LastShown().kind, DialogHook::Shown::kColorDialog);
     QCOMPARE(LastShown().openedWith, TColor{0});
     QCOMPARE(f_->edt2->text(), QStringLiteral("#FF0000"));
-    QCOMPARE(f_->edt2->ShownColor(), QColor(255, 0, 0));
-    QCOMPARE(f_->edt2->ShownFontColor(), font);
+    QCOMPARE(ShownColor(f_->edt2), QColor(255, 0, 0));
+    QCOMPARE(ShownFontColor(f_->edt2), font);
     QCOMPARE(Group("rzrdgrp02")->itemIndex(), -1);
     QCOMPARE(f_->State().edt02, bar);
 
     // The coupon picker opens at the colour confirmed in the bar picker.
     ClickTile(9);
     ClickItem("rzrdgrp09", 1);
-    const QColor before = f_->edtyouhuiquancolor->ShownColor();
+    const QColor before = ShownColor(f_->edtyouhuiquancolor);
     DialogHook::AnswerColorDialog(false);
     QTest::mouseDClick(f_->edtyouhuiquancolor, Qt::LeftButton);
     QCOMPARE(LastShown().openedWith, TColor{0x0000FF});
     // Cancel changes nothing.
     QCOMPARE(f_->edtyouhuiquancolor->text(), QStringLiteral("#F30"));
-    QCOMPARE(f_->edtyouhuiquancolor->ShownColor(), before);
+    QCOMPARE(ShownColor(f_->edtyouhuiquancolor), before);
     QCOMPARE(Group("rzrdgrp09")->itemIndex(), 1);
     DialogHook::AnswerColorDialog(true, 0x10FF00);
     QTest::mouseDClick(f_->edtyouhuiquancolor, Qt::LeftButton);
     QCOMPARE(f_->edtyouhuiquancolor->text(), QStringLiteral("#00FF10"));
-    QCOMPARE(f_->edtyouhuiquancolor->ShownColor(), QColor(0, 0xFF, 0x10));
+    QCOMPARE(ShownColor(f_->edtyouhuiquancolor), QColor(0, 0xFF, 0x10));
     QCOMPARE(Group("rzrdgrp09")->itemIndex(), -1);
   }
 

@@ -274,7 +274,7 @@ class InputTest : public QObject {
       if (when == When::kAfterAdd) {
         if (in_->group) {
           TRzRadioGroup* group = Find<TRzRadioGroup>(f_.get(), in_->group);
-          QTest::mouseClick(group->Button(0), Qt::LeftButton);
+          QTest::mouseClick(lanye::test::Item(group, 0), Qt::LeftButton);
           QCOMPARE(group->itemIndex(), 0);
         }
         if (IsCustom()) added_ << CrLfLines(f_->mmo10);

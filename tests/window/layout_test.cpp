@@ -28,6 +28,9 @@ using namespace lanye::platform;
 using lanye::test::Caption;
 using lanye::test::ControlParent;
 using lanye::test::Find;
+using lanye::test::Item;
+using lanye::test::ShownColor;
+using lanye::test::ShownFontColor;
 
 namespace {
 
@@ -342,7 +345,7 @@ class LayoutTest : public QObject {
       QVERIFY2(white > 10, name);
     }
     // Style items in black.
-    QRadioButton* item = form_->rzrdgrp03->Button(0);
+    QRadioButton* item = Item(form_->rzrdgrp03, 0);
     QCOMPARE(item->palette().color(QPalette::WindowText), QColor(Qt::black));
   }
 
@@ -390,11 +393,11 @@ class LayoutTest : public QObject {
     QVERIFY(Near(column.pixel(100, 14), green));   // the spacer img7
     // Bar colour: white on black; coupon colour: the window-text colour on
     // itself.
-    QCOMPARE(form_->edt2->ShownColor(), QColor(Qt::black));
-    QCOMPARE(form_->edt2->ShownFontColor(), QColor(Qt::white));
+    QCOMPARE(ShownColor(form_->edt2), QColor(Qt::black));
+    QCOMPARE(ShownFontColor(form_->edt2), QColor(Qt::white));
     const QColor text = QApplication::palette(form_->edtyouhuiquancolor).color(QPalette::WindowText);
-    QCOMPARE(form_->edtyouhuiquancolor->ShownColor(), text);
-    QCOMPARE(form_->edtyouhuiquancolor->ShownFontColor(), text);
+    QCOMPARE(ShownColor(form_->edtyouhuiquancolor), text);
+    QCOMPARE(ShownFontColor(form_->edtyouhuiquancolor), text);
   }
 
   // What the window's events will change at run time shows at once: a tile's
@@ -411,8 +414,8 @@ class LayoutTest : public QObject {
     field->setColor(QColor(0, 0, 255));
     const QImage shot = field->grab().toImage();
     QVERIFY(Near(shot.pixel(shot.width() - 4, shot.height() / 2), QColor(0, 0, 255), 2));
-    QCOMPARE(field->ShownColor(), QColor(0, 0, 255));
-    QCOMPARE(field->ShownFontColor(), QColor(Qt::white));  // the text colour stays
+    QCOMPARE(ShownColor(field), QColor(0, 0, 255));
+    QCOMPARE(ShownFontColor(field), QColor(Qt::white));  // the text colour stays
   }
 
   void styleGroups_data() {
@@ -431,27 +434,27 @@ class LayoutTest : public QObject {
     QCOMPARE(group->columns(), g.columns);
     QCOMPARE(group->itemIndex(), -1);
     for (int i = 0; i < group->Count(); ++i) {
-      QCOMPARE(group->Button(i)->text(), items[i]);
-      QVERIFY(!group->Button(i)->isChecked());
+      QCOMPARE(Item(group, i)->text(), items[i]);
+      QVERIFY(!Item(group, i)->isChecked());
     }
     if (QString::fromLatin1(g.name) != QLatin1String("rzrdgrpleixing")) {
       // First item 20 from the left, 15 from the top; rows 25 apart.
-      QCOMPARE(group->Button(0)->pos(), QPoint(20, 15));
+      QCOMPARE(Item(group, 0)->pos(), QPoint(20, 15));
       if (group->Count() > 1 && (group->Count() + g.columns - 1) / g.columns > 1) {
-        QCOMPARE(group->Button(1)->pos(), QPoint(20, 40));
+        QCOMPARE(Item(group, 1)->pos(), QPoint(20, 40));
       }
       const int module = QString::fromLatin1(g.name).mid(7).toInt();
       const auto styles = lanye::Module(module).styles;
       QCOMPARE(int(styles.size()), group->Count());
       for (int i = 0; i < group->Count(); ++i) {
-        QCOMPARE(group->Button(i)->text(),
+        QCOMPARE(Item(group, i)->text(),
                  QString::fromUtf8(styles[std::size_t(i)].data(), qsizetype(styles[std::size_t(i)].size())));
       }
     } else {
       // The shop type's first item: 20 from the left, 9 below its caption.
-      QCOMPARE(group->Button(0)->x(), 20);
-      QCOMPARE(group->Button(0)->y(), group->fontMetrics().height() + 9);
-      QCOMPARE(group->Button(1)->y(), group->Button(0)->y());  // two columns, one row
+      QCOMPARE(Item(group, 0)->x(), 20);
+      QCOMPARE(Item(group, 0)->y(), group->fontMetrics().height() + 9);
+      QCOMPARE(Item(group, 1)->y(), Item(group, 0)->y());  // two columns, one row
     }
   }
 

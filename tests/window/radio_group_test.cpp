@@ -11,6 +11,7 @@
 #include "window_test.h"
 
 using lanye::platform::TRzRadioGroup;
+using lanye::test::Item;
 
 class RadioGroupTest : public QObject {
   Q_OBJECT
@@ -19,7 +20,7 @@ class RadioGroupTest : public QObject {
   TRzRadioGroup* group_ = nullptr;
 
   void ClickItem(int i) {
-    QRadioButton* b = group_->Button(i);
+    QRadioButton* b = Item(group_, i);
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
   }
 
@@ -41,16 +42,16 @@ class RadioGroupTest : public QObject {
 
   void startsWithNoItemChosen() {
     QCOMPARE(group_->itemIndex(), -1);
-    for (int i = 0; i < group_->Count(); ++i) QVERIFY(!group_->Button(i)->isChecked());
+    for (int i = 0; i < group_->Count(); ++i) QVERIFY(!Item(group_, i)->isChecked());
   }
 
   // Items run down the first column, then the second; first item at 20, 15;
   // rows 25 apart.
   void itemsStandInColumns() {
-    QCOMPARE(group_->Button(0)->pos(), QPoint(20, 15));
-    QCOMPARE(group_->Button(1)->pos(), QPoint(20, 40));
-    QCOMPARE(group_->Button(2)->pos(), QPoint(20 + (206 - 20) / 2, 15));
-    QCOMPARE(group_->Button(3)->pos(), QPoint(20 + (206 - 20) / 2, 40));
+    QCOMPARE(Item(group_, 0)->pos(), QPoint(20, 15));
+    QCOMPARE(Item(group_, 1)->pos(), QPoint(20, 40));
+    QCOMPARE(Item(group_, 2)->pos(), QPoint(20 + (206 - 20) / 2, 15));
+    QCOMPARE(Item(group_, 3)->pos(), QPoint(20 + (206 - 20) / 2, 40));
   }
 
   void mouseOnAnItemReportsItsIndex() {
@@ -95,7 +96,7 @@ class RadioGroupTest : public QObject {
   void clickBesideAnItemsTextIsASurfaceClick() {
     QSignalSpy items(group_, &TRzRadioGroup::itemClicked);
     QSignalSpy surface(group_, &TRzRadioGroup::surfaceClicked);
-    QRadioButton* b = group_->Button(0);
+    QRadioButton* b = Item(group_, 0);
     const QPoint right(b->geometry().right() + 3, b->geometry().center().y());
     QTest::mouseClick(group_, Qt::LeftButton, {}, right);
     QCOMPARE(items.count(), 0);
@@ -104,18 +105,18 @@ class RadioGroupTest : public QObject {
 
   void keyboardChoosesToo() {
     QSignalSpy items(group_, &TRzRadioGroup::itemClicked);
-    group_->Button(0)->setFocus();
-    QTRY_VERIFY(group_->Button(0)->hasFocus());
-    QTest::keyClick(group_->Button(0), Qt::Key_Space);
+    Item(group_, 0)->setFocus();
+    QTRY_VERIFY(Item(group_, 0)->hasFocus());
+    QTest::keyClick(Item(group_, 0), Qt::Key_Space);
     QCOMPARE(items.count(), 1);
     QCOMPARE(items.at(0).at(0).toInt(), 0);
     // Arrow keys move the choice to the next item.
-    QTest::keyClick(group_->Button(0), Qt::Key_Down);
+    QTest::keyClick(Item(group_, 0), Qt::Key_Down);
     QCOMPARE(items.count(), 2);
     QCOMPARE(items.at(1).at(0).toInt(), 1);
     QCOMPARE(group_->itemIndex(), 1);
     // Space on the chosen item changes nothing.
-    QTest::keyClick(group_->Button(1), Qt::Key_Space);
+    QTest::keyClick(Item(group_, 1), Qt::Key_Space);
     QCOMPARE(items.count(), 2);
   }
 
@@ -124,10 +125,10 @@ class RadioGroupTest : public QObject {
     QSignalSpy surface(group_, &TRzRadioGroup::surfaceClicked);
     group_->setItemIndex(2);
     QCOMPARE(group_->itemIndex(), 2);
-    QVERIFY(group_->Button(2)->isChecked());
+    QVERIFY(Item(group_, 2)->isChecked());
     group_->setItemIndex(-1);
     QCOMPARE(group_->itemIndex(), -1);
-    for (int i = 0; i < group_->Count(); ++i) QVERIFY(!group_->Button(i)->isChecked());
+    for (int i = 0; i < group_->Count(); ++i) QVERIFY(!Item(group_, i)->isChecked());
     group_->setItemIndex(3);
     group_->setItemIndex(99);  // out of range: no item chosen
     QCOMPARE(group_->itemIndex(), -1);
@@ -151,7 +152,7 @@ class RadioGroupTest : public QObject {
   void captionMovesTheItemsBelowIt() {
     group_->setCaption(QStringLiteral("店铺类型"));
     group_->setItemTop(9);
-    QCOMPARE(group_->Button(0)->y(), group_->fontMetrics().height() + 9);
+    QCOMPARE(Item(group_, 0)->y(), group_->fontMetrics().height() + 9);
     QCOMPARE(group_->caption(), QStringLiteral("店铺类型"));
   }
 };

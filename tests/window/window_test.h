@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QPalette>
+#include <QRadioButton>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,6 +46,23 @@ class InEmptyFolder {
 template <class T = QWidget>
 T* Find(QWidget* root, const char* name) {
   return root->findChild<T*>(QString::fromLatin1(name));
+}
+
+// Item `index` of a radio group, by the name the group gives its items.
+inline QRadioButton* Item(const QWidget* group, int index) {
+  return group->findChild<QRadioButton*>(group->objectName() + QStringLiteral("_item%1").arg(index),
+                                         Qt::FindDirectChildrenOnly);
+}
+
+// The background and text colours an edit is painted in now: its own style
+// sheet's colours are in its palette once it is polished.
+inline QColor ShownColor(QWidget* edit) {
+  edit->ensurePolished();
+  return edit->palette().color(QPalette::Base);
+}
+inline QColor ShownFontColor(QWidget* edit) {
+  edit->ensurePolished();
+  return edit->palette().color(QPalette::Text);
 }
 
 // A form as the start-up brings it up: created, shown, active.
