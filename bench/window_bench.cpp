@@ -52,6 +52,7 @@
 #include "startup.h"
 #include "tapplication.h"
 #include "unitkerd.h"
+#include "window_driver.h"
 
 namespace {
 
@@ -120,14 +121,12 @@ const char* Name(Project p) {
 }
 
 // One composer window holding one project.
-class Window {
+class Window : public lanye::test::WindowDriver {
  public:
-  explicit Window(Project project) : f_(std::make_unique<TFrmkerd>()) {
-    loads_ = std::make_unique<QSignalSpy>(f_->wb1, &QWebEngineView::loadFinished);
-    f_->DoCreate();
-    f_->show();
-    if (!QTest::qWaitForWindowExposed(f_.get())) Fail("the window was not exposed");
-    Activate();
+  explicit Window(Project project) {
+    loads_ = std::make_unique<QSignalSpy>(Create().wb1, &QWebEngineView::loadFinished);
+    if (!BringUp()) Fail("the window did not come up");
+    Settle();
     WaitForLoad();  // the start hint
     Quiet();
     before_ = PrivateBytes();
@@ -165,10 +164,6 @@ class Window {
     if (!w) Fail(("no control " + name).toStdString());
     return w;
   }
-  void Click(const QString& name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
-  void ClickItem(const QString& group, int item) {
-    QTest::mouseClick(Find(group + QStringLiteral("_item%1").arg(item)), Qt::LeftButton);
-  }
   // Shown in the column: a panel still in the store exists, out of the
   // seller's sight, until its tile is clicked.
   bool IsOpen(int module) {
@@ -176,7 +171,7 @@ class Window {
     return panel->parentWidget() == f_->scrlbx1->Contents() && panel->isVisible();
   }
   void Open(int module) {
-    if (!IsOpen(module)) Click(QStringLiteral("rzpnllei%1").arg(module));
+    if (!IsOpen(module)) ClickTile(module);
     Settle();
   }
 
@@ -218,7 +213,6 @@ class Window {
     QTest::qWait(200);
   }
 
-  std::unique_ptr<TFrmkerd> f_;
   std::unique_ptr<QSignalSpy> loads_;
   long long before_ = 0;
   long long after_ = 0;
@@ -279,7 +273,7 @@ const Handler kTileClick{[](Window& w) {
                            Settle();
                          },
                          [](Window& w, const char*& error) {
-                           const double us = Timed([&] { w.Click(QStringLiteral("rzpnllei11")); });
+                           const double us = Timed([&] { w.ClickTile(11); });
                            const bool opened = w.IsOpen(11);
                            w.Click(QStringLiteral("btn26"));
                            Settle();

@@ -15,7 +15,7 @@ struct Row {
   int number;
   const char* panel;  // nullptr: no panel caption
   std::vector<std::string> styles;
-  int S::*choice;            // nullptr: no style group
+  int S::*choice;             // nullptr: no style group
   std::string S::*codeField;  // nullptr: no code field
   bool preview;
 };

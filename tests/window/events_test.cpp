@@ -29,10 +29,10 @@
 
 using namespace lanye::platform;
 using lanye::test::Find;
+using lanye::test::IconvGbk;
 using lanye::test::Item;
 using lanye::test::ShownColor;
 using lanye::test::ShownFontColor;
-using lanye::test::IconvGbk;
 
 Q_DECLARE_METATYPE(std::vector<int>)
 
@@ -60,24 +60,9 @@ QByteArray TemplateFile(const char* name) {
 
 }  // namespace
 
-class EventsTest : public QObject {
+class EventsTest : public QObject, public lanye::test::WindowTest {
   Q_OBJECT
 
-  std::unique_ptr<lanye::test::InEmptyFolder> folder_;
-  std::unique_ptr<TFrmkerd> f_;
-
-  TRzPanel* Tile(int n) {
-    return Find<TRzPanel>(f_.get(), QByteArray("rzpnllei" + QByteArray::number(n)).constData());
-  }
-  TRzPanel* Panel(int n) {
-    return Find<TRzPanel>(f_.get(), QByteArray("rzpnlcan" + QByteArray::number(n)).constData());
-  }
-  QPushButton* Button(const char* name) { return Find<QPushButton>(f_.get(), name); }
-  TRzRadioGroup* Group(const char* name) { return Find<TRzRadioGroup>(f_.get(), name); }
-
-  void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-  void ClickTile(int n) { Click(Tile(n)); }
-  void ClickItem(const char* group, int i) { Click(Item(Group(group), i)); }
   // The group's own surface, beside its items (its bottom-right corner).
   void ClickSurface(const char* group) {
     TRzRadioGroup* g = Group(group);
@@ -120,18 +105,8 @@ class EventsTest : public QObject {
   const DialogHook::Shown& LastShown() { return DialogHook::ShownSoFar().back(); }
 
  private slots:
-  void init() {
-    folder_ = std::make_unique<lanye::test::InEmptyFolder>();
-    DialogHook::Clear();
-    f_ = std::make_unique<TFrmkerd>();
-    QVERIFY(lanye::test::ShowCreated(*f_));
-  }
-
-  void cleanup() {
-    f_.reset();
-    DialogHook::Clear();
-    folder_.reset();
-  }
+  void init() { QVERIFY(BringUp()); }
+  void cleanup() { CleanUp(); }
 
   // ---- Opening and stacking ----------------------------------------------
 

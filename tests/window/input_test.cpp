@@ -89,18 +89,10 @@ QString CrLfLines(const QPlainTextEdit* memo) {
 
 }  // namespace
 
-class InputTest : public QObject {
+class InputTest : public QObject, public lanye::test::WindowTest {
   Q_OBJECT
 
-  std::unique_ptr<lanye::test::InEmptyFolder> folder_;
-  std::unique_ptr<TFrmkerd> f_;
   const Input* in_ = nullptr;
-
-  void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-  void ClickTile(int n) {
-    Click(Find<TRzPanel>(f_.get(), QByteArray("rzpnllei" + QByteArray::number(n)).constData()));
-  }
-  QWidget* Panel(int n) { return Find(f_.get(), QByteArray("rzpnlcan" + QByteArray::number(n)).constData()); }
 
   bool IsMemo() const { return in_->field == &ComposerState::mmo10; }
   bool IsCustom() const { return in_->module == 10; }
@@ -273,9 +265,8 @@ class InputTest : public QObject {
       const QString kept = Shown();
       if (when == When::kAfterAdd) {
         if (in_->group) {
-          TRzRadioGroup* group = Find<TRzRadioGroup>(f_.get(), in_->group);
-          QTest::mouseClick(lanye::test::Item(group, 0), Qt::LeftButton);
-          QCOMPARE(group->itemIndex(), 0);
+          ClickItem(in_->group, 0);
+          QCOMPARE(Group(in_->group)->itemIndex(), 0);
         }
         if (IsCustom()) added_ << CrLfLines(f_->mmo10);
         Click(Find(f_.get(), in_->add));
@@ -313,18 +304,10 @@ class InputTest : public QObject {
   }
 
  private slots:
-  void init() {
-    folder_ = std::make_unique<lanye::test::InEmptyFolder>();
-    DialogHook::Clear();
-    f_ = std::make_unique<TFrmkerd>();
-    QVERIFY(lanye::test::ShowCreated(*f_));
-  }
+  void init() { QVERIFY(BringUp()); }
 
   void cleanup() {
-    f_.reset();
-    DialogHook::Clear();
-    folder_.reset();
-    DialogHook::SetAutoAnswer(false);
+    CleanUp();
     in_ = nullptr;
     added_.clear();
   }

@@ -1,20 +1,23 @@
 #pragma once
 // Shared pieces of the window tests: a main that brings the application to
-// life as the program does, and small helpers.
+// life as the program does, the base of the tests that drive the window
+// (window_driver.h), and small helpers.
 
 #include <iconv.h>
 
 #include <QByteArray>
 #include <QDir>
 #include <QPalette>
-#include <QRadioButton>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <memory>
 
+#include "dialogs.h"
 #include "startup.h"
 #include "tapplication.h"
+#include "window_driver.h"
 
 // Application, optionally the skin, then the test object's slots.
 #define LANYE_TEST_MAIN(TestClass, withSkin)               \
@@ -48,12 +51,6 @@ T* Find(QWidget* root, const char* name) {
   return root->findChild<T*>(QString::fromLatin1(name));
 }
 
-// Item `index` of a radio group, by the name the group gives its items.
-inline QRadioButton* Item(const QWidget* group, int index) {
-  return group->findChild<QRadioButton*>(group->objectName() + QStringLiteral("_item%1").arg(index),
-                                         Qt::FindDirectChildrenOnly);
-}
-
 // The background and text colours an edit is painted in now: its own style
 // sheet's colours are in its palette once it is polished.
 inline QColor ShownColor(QWidget* edit) {
@@ -65,15 +62,25 @@ inline QColor ShownFontColor(QWidget* edit) {
   return edit->palette().color(QPalette::Text);
 }
 
-// A form as the start-up brings it up: created, shown, active.
-template <class Form>
-[[nodiscard]] bool ShowCreated(Form& form) {
-  form.DoCreate();
-  form.show();
-  if (!QTest::qWaitForWindowExposed(&form)) return false;
-  form.activateWindow();
-  return QTest::qWaitForWindowActive(&form);
-}
+// The base of a test class that drives the composer window: each test has
+// a window of its own in a fresh, empty working folder, with no boxes on
+// record. BringUp() in init(), CleanUp() in cleanup().
+class WindowTest : public WindowDriver {
+ protected:
+  [[nodiscard]] bool BringUp() {
+    folder_ = std::make_unique<InEmptyFolder>();
+    lanye::platform::DialogHook::Clear();
+    return WindowDriver::BringUp();
+  }
+  void CleanUp() {
+    CloseWindow();
+    lanye::platform::DialogHook::Clear();
+    lanye::platform::DialogHook::SetAutoAnswer(false);
+    folder_.reset();
+  }
+
+  std::unique_ptr<InEmptyFolder> folder_;
+};
 
 // Between encodings by the C library, independent of the program's own
 // converter; "<not converted>" when the text has no such form.
