@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <limits>
+#include <span>
+#include <string_view>
 #include <utility>
 
 #include "catalogue.h"
@@ -31,6 +33,12 @@ const QColor kHoverColour(192, 220, 192);
 const QColor kTileColour(255, 255, 255);
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QStringList Texts(std::span<const std::string_view> texts) {
+  QStringList out;
+  for (std::string_view t : texts) out << QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+  return out;
+}
 
 }  // namespace
 
@@ -76,6 +84,11 @@ TFrmkerd::TFrmkerd(QWidget* parent) : TForm(parent) {
   for (ModuleControls& m : modules_) {
     if (m.code) m.code->setMaxLength(std::numeric_limits<int>::max());
   }
+  // The form gives the groups; their items are the catalogue's.
+  for (int n = 1; n <= lanye::kModuleCount; ++n) {
+    if (auto* group = Controls(n).group) group->setItems(Texts(lanye::Module(n).styles));
+  }
+  rzrdgrpleixing->setItems(Texts(lanye::kShopTypeItems));
   // The width's list is fixed: Enter must not add the typed text to it.
   cbb1->setInsertPolicy(QComboBox::NoInsert);
   // No inline completion: typing "1" must store "1", not a completed "180".

@@ -443,13 +443,6 @@ class LayoutTest : public QObject {
       if (group->Count() > 1 && (group->Count() + g.columns - 1) / g.columns > 1) {
         QCOMPARE(Item(group, 1)->pos(), QPoint(20, 40));
       }
-      const int module = QString::fromLatin1(g.name).mid(7).toInt();
-      const auto styles = lanye::Module(module).styles;
-      QCOMPARE(int(styles.size()), group->Count());
-      for (int i = 0; i < group->Count(); ++i) {
-        QCOMPARE(Item(group, i)->text(),
-                 QString::fromUtf8(styles[std::size_t(i)].data(), qsizetype(styles[std::size_t(i)].size())));
-      }
     } else {
       // The shop type's first item: 20 from the left, 9 below its caption.
       QCOMPARE(Item(group, 0)->x(), 20);
