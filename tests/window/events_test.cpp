@@ -2,6 +2,7 @@
 // add, cancel, the project list's buttons, the colour pickers and the error
 // report, with the panel stack of the right column checked in pixels.
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -636,6 +637,54 @@ class EventsTest : public QObject, public lanye::test::WindowTest {
     QVERIFY(f_->State().lstdaima.empty());
   }
 
+  // After 上移 or 下移 no row is selected and none may look it: the row with
+  // the focus shows a frame, its inside stays in the list's ground, so the
+  // seller sees that 删除 needs a row to be clicked first.
+  void focusFrameIsNoSelection() {
+    for (int i = 0; i < 3; ++i) {
+      ClickTile(10);
+      Click(Button("btn23"));
+    }
+    TListBox* l = f_->lstlei;
+    QCOMPARE(l->RowRect(1), QRect(0, 25, l->viewport()->width(), 25));  // rows of 25, across the list
+    const QColor ground = l->palette().color(QPalette::Base);
+    const QColor highlight = l->palette().color(QPalette::Highlight);
+    // Inside a row, right of its text and clear of a frame on its edges.
+    const auto inside = [l](int row) {
+      const QImage shot = l->viewport()->grab().toImage();
+      const QRect r = l->RowRect(row);
+      return QColor(shot.pixel(r.right() - 8, r.center().y()));
+    };
+    const auto edges = [l, ground](int row) {
+      const QImage shot = l->viewport()->grab().toImage();
+      const QRect r = l->RowRect(row);
+      int marked = 0;
+      for (int x = r.left(); x <= r.right(); ++x)
+        marked += (QColor(shot.pixel(x, r.top())) != ground) + (QColor(shot.pixel(x, r.bottom())) != ground);
+      return marked;
+    };
+    const auto click = [l](int row) {
+      QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RowRect(row).center());
+    };
+    for (const char* move : {"btnup", "btndown"}) {
+      click(1);
+      QCOMPARE(inside(1), highlight);
+      Click(Button(move));
+      QVERIFY(l->hasFocus());
+      QCOMPARE(l->itemIndex(), -1);
+      for (int row = 0; row < 3; ++row) QCOMPARE(inside(row), ground);
+      QVERIFY(edges(1) > 0);  // the focus frame, on the row that came up or down
+      Click(Button("btndel"));
+      QCOMPARE(l->count(), 3);
+    }
+    // A row clicked is selected, looks it, and goes with 删除.
+    click(2);
+    QCOMPARE(inside(2), highlight);
+    Click(Button("btndel"));
+    QCOMPARE(l->count(), 2);
+    QCOMPARE(f_->State().lstdaima.size(), std::size_t{2});
+  }
+
   // The item list as a seller works it with mouse and keys; the outcomes are
   // those of the platform's list box (one row selected at most, typing
   // finds a row by its start).
@@ -686,8 +735,25 @@ class EventsTest : public QObject, public lanye::test::WindowTest {
       ClickTile(10);
       Click(Button("btn23"));
     }
-    QVERIFY(l->verticalScrollBar()->isVisible());
+    QTRY_VERIFY(l->verticalScrollBar()->isVisible());
     QVERIFY(l->RowRect(l->count() - 1).isEmpty());
+    // Dragging with the button held takes the selection along.
+    QTest::mousePress(l->viewport(), Qt::LeftButton, {}, l->RowRect(0).center());
+    QTest::mouseMove(l->viewport(), l->RowRect(3).center());
+    QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, l->RowRect(3).center());
+    QCOMPARE(l->itemIndex(), 3);
+    // The wheel scrolls by whole rows.
+    const auto wheel = [l](int degrees) {
+      const QPointF at = l->viewport()->rect().center();
+      QWheelEvent e(at, l->viewport()->mapToGlobal(at), {}, QPoint(0, degrees * 8), Qt::NoButton, {},
+                    Qt::NoScrollPhase, false);
+      QApplication::sendEvent(l->viewport(), &e);
+    };
+    wheel(-15);
+    QVERIFY(l->RowRect(0).isEmpty());
+    QCOMPARE(l->RowRect(l->verticalScrollBar()->value()).top(), 0);
+    wheel(15);
+    QCOMPARE(l->RowRect(0).top(), 0);
     l->setFocus();
     key(Qt::Key_End);
     QCOMPARE(l->itemIndex(), l->count() - 1);
@@ -696,6 +762,29 @@ class EventsTest : public QObject, public lanye::test::WindowTest {
     key(Qt::Key_PageUp);
     QVERIFY(!l->RowRect(l->itemIndex()).isEmpty());
     QVERIFY(l->itemIndex() < l->count() - 1);
+  }
+
+  // Assistive technology reads the list as a list of its rows, the
+  // selected one as selected.
+  void listRowsAreReadable() {
+    ClickTile(4);
+    ClickItem("rzrdgrp04", 0);
+    Click(Button("btn11"));
+    ClickTile(10);
+    Click(Button("btn23"));
+    const QStringList labels = {"  默认样式-尺码表", "  自定义-自定义名"};
+    QTest::mouseClick(f_->lstlei->viewport(), Qt::LeftButton, {}, f_->lstlei->RowRect(1).center());
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(f_->lstlei);
+    QVERIFY(list);
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->childCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+      QAccessibleInterface* row = list->child(i);
+      QVERIFY(row);
+      QCOMPARE(row->role(), QAccessible::ListItem);
+      QCOMPARE(row->text(QAccessible::Name), labels[i]);
+      QCOMPARE(bool(row->state().selected), i == 1);
+    }
   }
 
   // ---- The whole road ---------------------------------------------------------
