@@ -60,6 +60,7 @@ using namespace lanye::platform;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kItems = 1000;
+constexpr int kManyItems = 10000;
 constexpr int kSmallItems = 10;
 // Rounds of each comparison, and single runs per window in a round: some
 // 30 ms of handler time, more runs for the cheaper handlers.
@@ -107,13 +108,14 @@ void Settle() {
   std::exit(1);
 }
 
-enum class Project { kEmpty, kSmall, kLarge, kHuge, kPreviewed };
+enum class Project { kEmpty, kSmall, kLarge, kMany, kHuge, kPreviewed };
 
 const char* Name(Project p) {
   switch (p) {
     case Project::kEmpty: return "empty";
     case Project::kSmall: return "10 items";
     case Project::kLarge: return "1000 items";
+    case Project::kMany: return "10000 items";
     case Project::kHuge: return "8 MB item";
     case Project::kPreviewed: return "1000 items previewed";
   }
@@ -134,6 +136,7 @@ class Window : public lanye::test::WindowDriver {
       case Project::kEmpty: break;
       case Project::kSmall: AddCustom(ItemCode(), kSmallItems); break;
       case Project::kLarge: AddCustom(ItemCode(), kItems); break;
+      case Project::kMany: AddCustom(ItemCode(), kManyItems); break;
       case Project::kHuge: AddCustom(BigCode(), 1); break;
       case Project::kPreviewed:
         AddCustom(ItemCode(), kItems);
@@ -422,6 +425,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
       }
     }
     Print("add, 1000 items / 10 items", Key("add", Project::kLarge), Key("add", Project::kSmall), 1.5);
+    // The list view lays out every row once after an add: reported, no limit.
+    if (const auto many = medians.find(Key("add", Project::kMany)),
+        few = medians.find(Key("add", Project::kSmall));
+        many != medians.end() && few != medians.end() && few->second > 0) {
+      std::printf("  %-58s %8.2f  [reported]\n", "add, 10000 items / 10 items", many->second / few->second);
+    }
     Print("extract of a 1000-item page / plain clipboard setText", "extract", "plain setText", 3);
     if (const auto it = medians.find("per byte"); it != medians.end()) {
       lanye::bench::PrintRatio("private memory growth per byte of project code", it->second, 16);
@@ -474,7 +483,7 @@ int main(int argc, char** argv) {
   compare("cancel", kCancel, sizes, kRuns);
   compare("style choice", kStyleChoice, sizes, 2 * kRuns);
   compare("keystroke edt6", kKeystroke, sizes, kCheapRuns);
-  compare("add", kAdd, {Project::kSmall, Project::kLarge}, kRuns);
+  compare("add", kAdd, {Project::kSmall, Project::kLarge, Project::kMany}, kRuns);
 
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
