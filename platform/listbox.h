@@ -17,11 +17,12 @@ namespace lanye::platform {
 // gets the Windows style's dotted focus frame, since Fusion's light fill
 // passes for a selection.
 //
-// Drawn by hand: only a row's picture. Every add repaints all rows in
-// sight, and the window benchmark's add with 1,000 items against 10 came
-// to 1.6-1.7x with the text drawn each time, 1.3x with each row's picture
-// kept in Qt's pixmap cache (limit 1.5x); making the scroll bar opaque to
-// its parents is part of that 1.3x.
+// Drawn by hand: only a row's picture, kept in Qt's pixmap cache. Every add
+// repaints all rows in sight; the window benchmark's add with 1,000 items
+// against one with 10 (limit 1.5x) came to 1.9x with each row's text drawn
+// by the delegate every time (1.6x as prepared QStaticText), 1.5x with the
+// pictures kept, and 1.3x once the scroll bar also spares the list under it
+// a repaint.
 class TListBox : public QListView {
   Q_OBJECT
   Q_PROPERTY(int ItemHeight READ itemHeight WRITE setItemHeight)
