@@ -165,8 +165,15 @@ QString TWebBrowser::CopyWithCharset(const QString& path) {
   QFile out(copy);
   // Made new: a name that exists already (a link planted there, say) is
   // neither followed nor overwritten.
-  if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) Fail("Cannot create file", copy, out.errorString());
-  if (out.write(page) == page.size() && out.flush()) out.close();
+  if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) Fail("Cannot create file", copy, out.errorString());
+  // Unbuffered, and a short write retried: the retry names the failure (a
+  // full disk, say).
+  qint64 written = 0;
+  for (qint64 n = 0; written < page.size(); written += n) {
+    n = out.write(page.constData() + written, page.size() - written);
+    if (n <= 0) break;
+  }
+  if (written == page.size() && out.flush()) out.close();
   if (out.isOpen() || out.error() != QFileDevice::NoError) {
     const QString why = out.errorString();
     out.close();
