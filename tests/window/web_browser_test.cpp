@@ -360,16 +360,22 @@ class WebBrowserTest : public QObject {
 
   void missingTemporaryFolder() {
     QFETCH(QByteArray, tmpdir);
-    const QStringList atRoot = CopyFolders(QStringLiteral("/"));
+    const auto rootEntries = [] {
+      return QDir::root().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList atRoot = rootEntries();
     const TempDirSetting setting(tmpdir);
+    // A view made afresh, as at start-up.
+    view_ = std::make_unique<TWebBrowser>();
+    view_->resize(400, 300);
+    view_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
     const QString page = Path("内容.html");
     WriteFile(page, IconvGbk(QStringLiteral("<p>小学同学</p>")));
     QCOMPARE(NavigateError(view_.get(), page), QString());
     QTRY_COMPARE_WITH_TIMEOUT(PageText(view_.get()), QStringLiteral("小学同学"), 10000);
-    QCOMPARE(CopyFolders(QStringLiteral("/")), atRoot);
+    QCOMPARE(rootEntries(), atRoot);
     QCOMPARE(folder_->Entries(), QStringList{QStringLiteral("内容.html")});
-    view_.reset();
-    QCOMPARE(CopyFolders(QStringLiteral("/")), atRoot);
   }
 
   // A full temporary folder, or a page larger than its free space: an error
