@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QContextMenuEvent>
 #include <QFileInfo>
+#include <QMenu>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -126,6 +128,26 @@ void TWebBrowser::Navigate(const QString& target) {
   document_.open_ = false;
   // load() always starts a new navigation, also to the address shown now.
   page_->load(url);
+}
+
+void TWebBrowser::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  using A = QWebEnginePage::WebAction;
+  for (const A a : {A::Back, A::Forward, A::Stop, A::SavePage, A::ViewSource, A::OpenLinkInNewWindow,
+                    A::OpenLinkInNewTab, A::OpenLinkInNewBackgroundTab, A::DownloadLinkToDisk,
+                    A::DownloadImageToDisk, A::DownloadMediaToDisk, A::InspectElement}) {
+    menu->removeAction(pageAction(a));
+  }
+  // Separators left at either end or doubled do not show.
+  menu->setSeparatorsCollapsible(true);
+  bool any = false;
+  for (QAction* a : menu->actions()) any = any || !a->isSeparator();
+  if (!any) {
+    delete menu;
+    return;
+  }
+  menu->popup(event->globalPos());
 }
 
 TWebDocument* TWebBrowser::Document() { return navigated_ ? &document_ : nullptr; }

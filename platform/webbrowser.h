@@ -51,6 +51,11 @@ class TWebBrowser : public QWebEngineView {
 
   static constexpr const char* kFileEncoding = "GBK";
 
+ protected:
+  // The engine's menu without what a preview cannot do: there is no history
+  // to go through, no second window, no download and no source view.
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
  private:
   friend class TWebDocument;
   void ShowDocument();
