@@ -343,16 +343,15 @@ const Handler kAdd{[](Window&) {},
 // A style choice that previews: after-sale notes (module 8), the other of
 // its two styles each time. The handler writes "内容.html" and navigates;
 // the load it starts is waited for, untimed, before the next run.
-const Handler kPreviewingChoice{[](Window& w) { w.Open(8); },
-                                [](Window& w, const char*& error) {
-                                  auto* group = w.Find<TRzRadioGroup>(QStringLiteral("rzrdgrp08"));
-                                  const int item = group->itemIndex() == 0 ? 1 : 0;
-                                  const double us =
-                                      Timed([&] { w.ClickItem(QStringLiteral("rzrdgrp08"), item); });
-                                  w.WaitForLoad();
-                                  return Checked(us, w.Form()->State().rzrdgrp08 == item,
-                                                 "the style was not chosen", error);
-                                }};
+const Handler kPreviewingChoice{
+    [](Window& w) { w.Open(8); },
+    [](Window& w, const char*& error) {
+      auto* group = w.Find<TRzRadioGroup>(QStringLiteral("rzrdgrp08"));
+      const int item = group->itemIndex() == 0 ? 1 : 0;
+      const double us = Timed([&] { w.ClickItem(QStringLiteral("rzrdgrp08"), item); });
+      w.WaitForLoad();
+      return Checked(us, w.Form()->State().rzrdgrp08 == item, "the style was not chosen", error);
+    }};
 
 // The memory of a process from /proc/<pid>/smaps_rollup: private, and
 // resident (shared pages included), in bytes.
@@ -366,7 +365,8 @@ ProcessMemory MemoryOf(long long pid) {
   ProcessMemory m;
   for (std::string line; std::getline(in, line);) {
     const long long kb = std::atoll(line.c_str() + line.find(':') + 1);
-    if (line.rfind("Private_Clean:", 0) == 0 || line.rfind("Private_Dirty:", 0) == 0) m.privateBytes += kb * 1024;
+    if (line.rfind("Private_Clean:", 0) == 0 || line.rfind("Private_Dirty:", 0) == 0)
+      m.privateBytes += kb * 1024;
     if (line.rfind("Rss:", 0) == 0) m.residentBytes = kb * 1024;
   }
   return m;
@@ -399,7 +399,8 @@ void PrintPreviewFigures() {
   const auto ratio = [](const char* what, const std::string& a, double limit) {
     const auto ia = medians.find(a);
     const auto ib = medians.find(Key("previewing style choice", Project::kEmpty));
-    if (ia == medians.end() || ib == medians.end() || ib->second <= 0) return lanye::bench::PrintMissingRatio(what, limit);
+    if (ia == medians.end() || ib == medians.end() || ib->second <= 0)
+      return lanye::bench::PrintMissingRatio(what, limit);
     lanye::bench::PrintRatio(what, ia->second / ib->second, limit);
   };
   ratio("previewing style choice, 1000 items / empty", Key("previewing style choice", Project::kLarge), 1.5);
@@ -408,8 +409,9 @@ void PrintPreviewFigures() {
     lanye::bench::PrintRatio("private memory growth per byte of code, before 预览", it->second, 16);
   }
   if (const auto it = medians.find("renderer per byte"); it != medians.end()) {
-    std::printf("  renderer after 预览 of 1000 items: %.1f MiB private, %.1f MiB resident, %.2f private per byte\n",
-                medians["renderer private MiB"], medians["renderer rss MiB"], it->second);
+    std::printf(
+        "  renderer after 预览 of 1000 items: %.1f MiB private, %.1f MiB resident, %.2f private per byte\n",
+        medians["renderer private MiB"], medians["renderer rss MiB"], it->second);
   }
 }
 

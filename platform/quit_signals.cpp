@@ -26,7 +26,8 @@ void OnSignal(int) {
 
 void QuitOnSignals(QObject* owner) {
   int fds[2];
-  if (signalWriter >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, fds) != 0) return;
+  if (signalWriter >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, fds) != 0)
+    return;
   signalWriter = fds[0];
   auto* notifier = new QSocketNotifier(fds[1], QSocketNotifier::Read, owner);
   QObject::connect(notifier, &QSocketNotifier::activated, owner, [reader = fds[1]] {

@@ -1,8 +1,8 @@
 #include "webbrowser.h"
 
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
-#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
@@ -123,7 +123,8 @@ void TWebBrowser::Navigate(const QString& target) {
     return;
   }
   // Never the file itself: its encoding would be guessed.
-  const QUrl url = target.startsWith(QLatin1Char('/')) ? QUrl::fromLocalFile(CopyWithCharset(target)) : QUrl(target);
+  const QUrl url =
+      target.startsWith(QLatin1Char('/')) ? QUrl::fromLocalFile(CopyWithCharset(target)) : QUrl(target);
   navigated_ = true;
   document_.open_ = false;
   // load() always starts a new navigation, also to the address shown now.
@@ -134,7 +135,7 @@ void TWebBrowser::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
   using A = QWebEnginePage::WebAction;
-  for (const A a : {A::Back, A::Forward, A::Stop, A::SavePage, A::ViewSource, A::OpenLinkInNewWindow,
+  for (const A a : {A::Back, A::Forward, A::SavePage, A::ViewSource, A::OpenLinkInNewWindow,
                     A::OpenLinkInNewTab, A::OpenLinkInNewBackgroundTab, A::DownloadLinkToDisk,
                     A::DownloadImageToDisk, A::DownloadMediaToDisk, A::InspectElement}) {
     menu->removeAction(pageAction(a));
@@ -187,7 +188,8 @@ QString TWebBrowser::CopyWithCharset(const QString& path) {
   QFile out(copy);
   // Made new: a name that exists already (a link planted there, say) is
   // neither followed nor overwritten.
-  if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) Fail("Cannot create file", copy, out.errorString());
+  if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+    Fail("Cannot create file", copy, out.errorString());
   // Unbuffered, and a short write retried: the retry names the failure (a
   // full disk, say).
   qint64 written = 0;

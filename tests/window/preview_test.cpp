@@ -104,10 +104,12 @@ class PreviewTest : public QObject {
     const QString page = folder_->Path() + QStringLiteral("/内容.html");
     const QByteArray picture =
         "data:image/gif;base64,R0lGODlhAQABAIAAAP8AAAAAACH5BAAAAAAALAAAAAABAAEAAAICRAEAOw==";
-    WriteFile(page, "<body style=\"margin:0\"><a href=\"http://127.0.0.1:1/x\" "
-                    "style=\"position:absolute;left:0;top:0\">link</a><img src=\"" + picture +
-                    "\" style=\"position:absolute;left:100px;top:0;width:50px;height:50px\">"
-                    "<p style=\"position:absolute;top:100px;margin:0\">some text</p></body>");
+    WriteFile(page,
+              "<body style=\"margin:0\"><a href=\"http://127.0.0.1:1/x\" "
+              "style=\"position:absolute;left:0;top:0\">link</a><img src=\"" +
+                  picture +
+                  "\" style=\"position:absolute;left:100px;top:0;width:50px;height:50px\">"
+                  "<p style=\"position:absolute;top:100px;margin:0\">some text</p></body>");
     view.Navigate(page);
     QTRY_VERIFY_WITH_TIMEOUT(PageText(&view).contains(QStringLiteral("some text")), 10000);
     if (selectAll) {
@@ -119,7 +121,8 @@ class PreviewTest : public QObject {
     QVERIFY(menu);
     const std::set<A> shown = Offered(&view, menu);
     QString names;
-    for (const A a : shown) names += QString::fromLatin1(QMetaEnum::fromType<A>().valueToKey(a)) + QLatin1Char(' ');
+    for (const A a : shown)
+      names += QString::fromLatin1(QMetaEnum::fromType<A>().valueToKey(a)) + QLatin1Char(' ');
     QVERIFY2(shown == offered, qPrintable(names));
     menu->close();
 
@@ -139,17 +142,12 @@ class PreviewTest : public QObject {
         case A::CopyImageUrlToClipboard:
           QTRY_COMPARE_WITH_TIMEOUT(clipboard->text(), QString::fromLatin1(picture), 5000);
           break;
-        case A::CopyImageToClipboard:
-          QTRY_VERIFY_WITH_TIMEOUT(!clipboard->image().isNull(), 5000);
-          break;
+        case A::CopyImageToClipboard: QTRY_VERIFY_WITH_TIMEOUT(!clipboard->image().isNull(), 5000); break;
         case A::Copy:
           QTRY_VERIFY_WITH_TIMEOUT(clipboard->text().contains(QStringLiteral("some text")), 5000);
           break;
-        case A::Unselect:
-          QTRY_VERIFY_WITH_TIMEOUT(!view.hasSelection(), 5000);
-          break;
-        default:
-          QFAIL("an entry without a check");
+        case A::Unselect: QTRY_VERIFY_WITH_TIMEOUT(!view.hasSelection(), 5000); break;
+        default: QFAIL("an entry without a check");
       }
     }
   }

@@ -26,9 +26,9 @@
 #include "window_test.h"
 
 using lanye::platform::TWebBrowser;
-using lanye::test::PageText;
 using lanye::test::Iconv;
 using lanye::test::IconvGbk;
+using lanye::test::PageText;
 
 namespace {
 
@@ -98,7 +98,8 @@ QStringList CopyFolders(const QString& dir) {
 // TMPDIR for one test.
 class TempDirSetting {
  public:
-  explicit TempDirSetting(const QByteArray& value) : old_(qgetenv("TMPDIR")), had_(qEnvironmentVariableIsSet("TMPDIR")) {
+  explicit TempDirSetting(const QByteArray& value)
+      : old_(qgetenv("TMPDIR")), had_(qEnvironmentVariableIsSet("TMPDIR")) {
     qputenv("TMPDIR", value);
   }
   ~TempDirSetting() {
@@ -330,9 +331,10 @@ class WebBrowserTest : public QObject {
     QTest::addColumn<QByteArray>("head");
     QTest::addColumn<bool>("quirks");
     QTest::newRow("doctype first") << QByteArray("<!DOCTYPE html>") << false;
-    QTest::newRow("comment, then doctype") << IconvGbk(QStringLiteral("<!-- 店铺首页 -->\n<!DOCTYPE html>")) << false;
-    QTest::newRow("blank lines, two comments") << QByteArray("\r\n\r\n<!---->\n<!-- a > b -->\r\n<!doctype HTML>")
-                                               << false;
+    QTest::newRow("comment, then doctype")
+        << IconvGbk(QStringLiteral("<!-- 店铺首页 -->\n<!DOCTYPE html>")) << false;
+    QTest::newRow("blank lines, two comments")
+        << QByteArray("\r\n\r\n<!---->\n<!-- a > b -->\r\n<!doctype HTML>") << false;
     QTest::newRow("no doctype") << QByteArray("<!-- top -->") << true;
     QTest::newRow("doctype after text") << QByteArray("x<!DOCTYPE html>") << true;
   }
@@ -341,7 +343,8 @@ class WebBrowserTest : public QObject {
     QFETCH(QByteArray, head);
     QFETCH(bool, quirks);
     const QString page = Path("内容.html");
-    WriteFile(page, head + IconvGbk(QStringLiteral("<div style=\"height:100%;background:#F00\"></div><p>笑</p>")));
+    WriteFile(page,
+              head + IconvGbk(QStringLiteral("<div style=\"height:100%;background:#F00\"></div><p>笑</p>")));
     view_->Navigate(page);
     QTRY_VERIFY_WITH_TIMEOUT(PageText(view_.get()).endsWith(QStringLiteral("笑")), 10000);
     QTest::qWait(300);
@@ -382,9 +385,11 @@ class WebBrowserTest : public QObject {
   // that says so, the page shown before stays, and no partial copy is left.
   void fullTemporaryFolder() {
     QTemporaryDir mountPoint;
-    if (::mount("tmpfs", QFile::encodeName(mountPoint.path()).constData(), "tmpfs", 0, "size=256k,mode=0700") != 0)
+    if (::mount("tmpfs", QFile::encodeName(mountPoint.path()).constData(), "tmpfs", 0,
+                "size=256k,mode=0700") != 0)
       QSKIP("cannot mount a small file system here");
-    const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(mountPoint.path()).constData(), MNT_DETACH); });
+    const auto unmount =
+        qScopeGuard([&] { ::umount2(QFile::encodeName(mountPoint.path()).constData(), MNT_DETACH); });
     const TempDirSetting setting(QFile::encodeName(mountPoint.path()));
     const QString first = Path("甲.html");
     WriteFile(first, IconvGbk(QStringLiteral("<p>第一页</p>")));
