@@ -36,6 +36,7 @@
 #include "startup.h"
 #include "tapplication.h"
 #include "unitkerd.h"
+#include "window_driver.h"
 
 namespace {
 
@@ -72,22 +73,20 @@ double LoadTime(QWebEngineView* view, F&& start) {
 std::map<std::string, double> medians;
 
 void BM_PreviewAgainstBare(benchmark::State& st, std::size_t bytes, const std::string& name) {
-  TFrmkerd form;
-  form.DoCreate();
-  form.show();
-  if (!QTest::qWaitForWindowExposed(&form)) Fail("the window was not exposed");
-  form.activateWindow();
+  lanye::test::WindowDriver window;
+  TFrmkerd& form = window.Create();
+  if (!window.BringUp()) Fail("the window did not come up");
   QTest::qWait(500);
   // The custom module's code pasted into its memo, then 添加.
-  QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("rzpnllei10")), Qt::LeftButton);
+  window.ClickTile(10);
   QGuiApplication::clipboard()->setText(QString::fromStdString(Code(bytes)));
-  auto* memo = form.findChild<QWidget*>(QStringLiteral("mmo10"));
+  auto* memo = window.Named(QStringLiteral("mmo10"));
   QTest::mouseClick(memo, Qt::LeftButton);
   QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
-  QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("btn23")), Qt::LeftButton);
+  window.Click(QStringLiteral("btn23"));
   if (form.State().lstdaima.size() != 1) Fail("the item was not added");
-  QWidget* preview = form.findChild<QWidget*>(QStringLiteral("btn5"));
+  QWidget* preview = window.Button(QStringLiteral("btn5"));
 
   QWebEngineProfile profile;
   profile.setHttpCacheType(QWebEngineProfile::NoCache);
@@ -101,9 +100,16 @@ void BM_PreviewAgainstBare(benchmark::State& st, std::size_t bytes, const std::s
 
   std::vector<double> ours;
   std::vector<double> theirs;
+  std::vector<double> handlers;
   for (auto _ : st) {
     const auto start = Clock::now();
-    ours.push_back(LoadTime(form.wb1, [&] { QTest::mouseClick(preview, Qt::LeftButton); }));
+    double handler = 0;
+    ours.push_back(LoadTime(form.wb1, [&] {
+      const auto t0 = Clock::now();
+      QTest::mouseClick(preview, Qt::LeftButton);
+      handler = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    }));
+    handlers.push_back(handler);
     if (!DialogHook::ShownSoFar().empty()) return st.SkipWithError("a box was shown");
     if (QFileInfo(QStringLiteral("内容.html")).size() < static_cast<qint64>(bytes))
       return st.SkipWithError("预览 did not write the page");
@@ -114,6 +120,7 @@ void BM_PreviewAgainstBare(benchmark::State& st, std::size_t bytes, const std::s
   medians[name + " bare"] = lanye::bench::Median(theirs);
   st.counters["预览 ms"] = medians[name + " preview"];
   st.counters["bare ms"] = medians[name + " bare"];
+  st.counters["handler ms"] = lanye::bench::Median(handlers);
   bare.setPage(nullptr);
   delete page;
 }

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QWebEnginePage>
 #include <QtTest>
+#include <cerrno>
 #include <memory>
 #include <set>
 
@@ -18,6 +19,7 @@
 #include "unitkerd.h"
 #include "web_util.h"
 #include "webbrowser.h"
+#include "window_driver.h"
 #include "window_test.h"
 
 using lanye::platform::DialogHook;
@@ -28,6 +30,10 @@ using A = QWebEnginePage::WebAction;
 Q_DECLARE_METATYPE(std::set<A>)
 
 namespace {
+
+// The system's text for an error number as Qt gives it, in the program's
+// language (Qt translates a few of them).
+QString SystemText(int error) { return qt_error_string(error); }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile f(path);
@@ -156,11 +162,12 @@ class PreviewTest : public QObject {
   // written, between the empty page and its copy) is told in the error box;
   // the view keeps the page it showed, and the next 预览 shows again.
   void failedCopyIsTold() {
-    TFrmkerd f;
-    QVERIFY(lanye::test::ShowCreated(f));
+    lanye::test::WindowDriver window;
+    TFrmkerd& f = window.Create();
+    QVERIFY(window.BringUp());
     const QString hint = QStringLiteral("点击左边的标签，右侧选择样式即可预览");
     QTRY_COMPARE_WITH_TIMEOUT(PageText(f.wb1), hint, 10000);
-    auto* preview = lanye::test::Find<QWidget>(&f, "btn5");
+    QWidget* preview = window.Button(QStringLiteral("btn5"));
     rlimit old{};
     QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
     rlimit limit = old;
@@ -174,7 +181,8 @@ class PreviewTest : public QObject {
     QCOMPARE(DialogHook::ShownSoFar().size(), std::size_t{1});
     const DialogHook::Shown shown = DialogHook::ShownSoFar().back();
     QVERIFY2(shown.text.startsWith(QStringLiteral("Cannot create file \"")), qPrintable(shown.text));
-    QVERIFY2(shown.text.endsWith(QStringLiteral(".html\". File too large.")), qPrintable(shown.text));
+    QVERIFY2(shown.text.endsWith(QStringLiteral(".html\". ") + SystemText(EFBIG) + QLatin1Char('.')),
+             qPrintable(shown.text));
     QCOMPARE(shown.icon, MsgIcon::Stop);
     QTest::qWait(500);
     QCOMPARE(PageText(f.wb1), hint);

@@ -17,6 +17,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
+#include <cerrno>
 #include <memory>
 
 #include "gbk_text.h"
@@ -31,6 +32,10 @@ using lanye::test::IconvGbk;
 using lanye::test::PageText;
 
 namespace {
+
+// The system's text for an error number as Qt gives it, in the program's
+// language (Qt translates a few of them).
+QString SystemText(int error) { return qt_error_string(error); }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile f(path);
@@ -409,7 +414,7 @@ class WebBrowserTest : public QObject {
     QString error = NavigateError(view_.get(), large);
     QVERIFY2(error.startsWith(QStringLiteral("Cannot create file \"") + copies.path() + QLatin1Char('/')),
              qPrintable(error));
-    QVERIFY2(error.endsWith(QStringLiteral("\". No space left on device")), qPrintable(error));
+    QVERIFY2(error.endsWith(QStringLiteral("\". ") + SystemText(ENOSPC)), qPrintable(error));
     QCOMPARE(copies.entryList(QDir::Files), firstCopy);
 
     // Full: not a byte left.
@@ -423,7 +428,7 @@ class WebBrowserTest : public QObject {
     const QString small = Path("丙.html");
     WriteFile(small, IconvGbk(QStringLiteral("<p>第三页</p>")));
     error = NavigateError(view_.get(), small);
-    QVERIFY2(error.endsWith(QStringLiteral("\". No space left on device")), qPrintable(error));
+    QVERIFY2(error.endsWith(QStringLiteral("\". ") + SystemText(ENOSPC)), qPrintable(error));
     QCOMPARE(copies.entryList(QDir::Files), firstCopy);
     QTest::qWait(500);
     QCOMPARE(PageText(view_.get()), QStringLiteral("第一页"));
@@ -450,7 +455,7 @@ class WebBrowserTest : public QObject {
     ::setrlimit(RLIMIT_FSIZE, &old);
     ::signal(SIGXFSZ, oldHandler);
     QVERIFY2(error.startsWith(QStringLiteral("Cannot create file \"")), qPrintable(error));
-    QVERIFY2(error.endsWith(QStringLiteral("\". File too large")), qPrintable(error));
+    QVERIFY2(error.endsWith(QStringLiteral("\". ") + SystemText(EFBIG)), qPrintable(error));
     QTest::qWait(500);
     QCOMPARE(PageText(view_.get()), QStringLiteral("第一页"));
   }
@@ -484,7 +489,7 @@ class WebBrowserTest : public QObject {
     QCOMPARE(ReadAll(victim), QByteArray("ours"));
     QVERIFY2(error.startsWith(QStringLiteral("Cannot create file \"") + folder + QLatin1Char('/')),
              qPrintable(error));
-    QVERIFY2(error.endsWith(QStringLiteral("\". File exists")), qPrintable(error));
+    QVERIFY2(error.endsWith(QStringLiteral("\". ") + SystemText(EEXIST)), qPrintable(error));
   }
 
   // Short GBK pages, rewritten in place and navigated to in quick succession.
