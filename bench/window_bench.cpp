@@ -537,16 +537,18 @@ int main(int argc, char** argv) {
   const auto rounds = [](benchmark::internal::Benchmark* b) {
     b->Iterations(kRounds)->UseManualTime()->Unit(benchmark::kMillisecond);
   };
-  // Memory first, alone; the previewed window closes before the others open.
+  // Memory first, before a closed window leaves memory that the next one
+  // takes again: 1,000 items added, then added and previewed (that window
+  // closes before the others open).
+  RegisterBenchmark("memory/1000 items, before 预览", BM_MemoryBeforePreview)
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond);
   RegisterBenchmark("memory/1000 items previewed", BM_Memory)->Iterations(1)->Unit(benchmark::kMillisecond);
   RegisterBenchmark("memory/renderer, 1000 items previewed", BM_RendererMemory)->Iterations(1);
   rounds(RegisterBenchmark("extract, plain setText/1000 items previewed", BM_Extract));
   RegisterBenchmark("close the previewed window", [](benchmark::State& st) {
     for (auto _ : st) Close(Project::kPreviewed);
   })->Iterations(1);
-  RegisterBenchmark("memory/1000 items, before 预览", BM_MemoryBeforePreview)
-      ->Iterations(1)
-      ->Unit(benchmark::kMillisecond);
   const std::vector<Project> sizes{Project::kEmpty, Project::kLarge, Project::kHuge};
   const auto compare = [&](const std::string& what, const Handler& handler, std::vector<Project> projects,
                            int runs) {
