@@ -34,6 +34,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <chrono>
 #include <cstdio>
@@ -52,6 +53,7 @@
 #include "startup.h"
 #include "tapplication.h"
 #include "unitkerd.h"
+#include "webbrowser.h"
 #include "window_driver.h"
 
 namespace {
@@ -341,6 +343,81 @@ const Handler kAdd{[](Window&) {},
                      return Checked(us, added && deleted, "the add did not add and close, or stayed", error);
                    }};
 
+// A style choice that previews: after-sale notes (module 8), the other of
+// its two styles each time. The handler writes "内容.html" and navigates;
+// the load it starts is waited for, untimed, before the next run.
+const Handler kPreviewingChoice{
+    [](Window& w) { w.Open(8); },
+    [](Window& w, const char*& error) {
+      auto* group = w.Find<TRzRadioGroup>(QStringLiteral("rzrdgrp08"));
+      const int item = group->itemIndex() == 0 ? 1 : 0;
+      const double us = Timed([&] { w.ClickItem(QStringLiteral("rzrdgrp08"), item); });
+      w.WaitForLoad();
+      return Checked(us, w.Form()->State().rzrdgrp08 == item, "the style was not chosen", error);
+    }};
+
+// The memory of a process from /proc/<pid>/smaps_rollup: private, and
+// resident (shared pages included), in bytes.
+struct ProcessMemory {
+  long long privateBytes = 0;
+  long long residentBytes = 0;
+};
+
+ProcessMemory MemoryOf(long long pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
+  ProcessMemory m;
+  for (std::string line; std::getline(in, line);) {
+    const long long kb = std::atoll(line.c_str() + line.find(':') + 1);
+    if (line.rfind("Private_Clean:", 0) == 0 || line.rfind("Private_Dirty:", 0) == 0)
+      m.privateBytes += kb * 1024;
+    if (line.rfind("Rss:", 0) == 0) m.residentBytes = kb * 1024;
+  }
+  return m;
+}
+
+// Beside the growth after 预览: the web view's renderer, which holds the
+// page itself, in the same window.
+void BM_RendererMemory(benchmark::State& st) {
+  Window& w = WindowWith(Project::kPreviewed);
+  ProcessMemory m;
+  for (auto _ : st) m = MemoryOf(w.Form()->wb1->page()->renderProcessPid());
+  if (m.residentBytes == 0) return st.SkipWithError("no renderer process");
+  st.counters["private_MiB"] = static_cast<double>(m.privateBytes) / (1 << 20);
+  st.counters["rss_MiB"] = static_cast<double>(m.residentBytes) / (1 << 20);
+  medians["renderer private MiB"] = st.counters["private_MiB"];
+  medians["renderer rss MiB"] = st.counters["rss_MiB"];
+  medians["renderer per byte"] = static_cast<double>(m.privateBytes) / static_cast<double>(w.CodeBytes());
+}
+
+// The same growth before any 预览: 1,000 items added only.
+void BM_MemoryBeforePreview(benchmark::State& st) {
+  for (auto _ : st) WindowWith(Project::kLarge);
+  const Window& w = WindowWith(Project::kLarge);
+  st.counters["growth_MiB"] = static_cast<double>(w.Growth()) / (1 << 20);
+  medians["per byte before preview"] = static_cast<double>(w.Growth()) / static_cast<double>(w.CodeBytes());
+  st.counters["per_byte"] = medians["per byte before preview"];
+}
+
+void PrintPreviewFigures() {
+  const auto ratio = [](const char* what, const std::string& a, double limit) {
+    const auto ia = medians.find(a);
+    const auto ib = medians.find(Key("previewing style choice", Project::kEmpty));
+    if (ia == medians.end() || ib == medians.end() || ib->second <= 0)
+      return lanye::bench::PrintMissingRatio(what, limit);
+    lanye::bench::PrintRatio(what, ia->second / ib->second, limit);
+  };
+  ratio("previewing style choice, 1000 items / empty", Key("previewing style choice", Project::kLarge), 1.5);
+  ratio("previewing style choice, 8 MB item / empty", Key("previewing style choice", Project::kHuge), 1.5);
+  if (const auto it = medians.find("per byte before preview"); it != medians.end()) {
+    lanye::bench::PrintRatio("private memory growth per byte of code, before 预览", it->second, 16);
+  }
+  if (const auto it = medians.find("renderer per byte"); it != medians.end()) {
+    std::printf(
+        "  renderer after 预览 of 1000 items: %.1f MiB private, %.1f MiB resident, %.2f private per byte\n",
+        medians["renderer private MiB"], medians["renderer rss MiB"], it->second);
+  }
+}
+
 // Rounds of `handler`, `runs` single runs in each project's window in turn.
 // Google Benchmark's time is a round's; the counters are the medians of the
 // single runs, in microseconds.
@@ -435,6 +512,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     if (const auto it = medians.find("per byte"); it != medians.end()) {
       lanye::bench::PrintRatio("private memory growth per byte of project code", it->second, 16);
     }
+    PrintPreviewFigures();
   }
 
  private:
@@ -468,8 +546,14 @@ int main(int argc, char** argv) {
   const auto rounds = [](benchmark::internal::Benchmark* b) {
     b->Iterations(kRounds)->UseManualTime()->Unit(benchmark::kMillisecond);
   };
-  // Memory first, alone; the previewed window closes before the others open.
+  // Memory first, before a closed window leaves memory that the next one
+  // takes again: 1,000 items added, then added and previewed (that window
+  // closes before the others open).
+  RegisterBenchmark("memory/1000 items, before 预览", BM_MemoryBeforePreview)
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond);
   RegisterBenchmark("memory/1000 items previewed", BM_Memory)->Iterations(1)->Unit(benchmark::kMillisecond);
+  RegisterBenchmark("memory/renderer, 1000 items previewed", BM_RendererMemory)->Iterations(1);
   rounds(RegisterBenchmark("extract, plain setText/1000 items previewed", BM_Extract));
   RegisterBenchmark("close the previewed window", [](benchmark::State& st) {
     for (auto _ : st) Close(Project::kPreviewed);
@@ -482,6 +566,7 @@ int main(int argc, char** argv) {
   compare("tile click", kTileClick, sizes, kRuns);
   compare("cancel", kCancel, sizes, kRuns);
   compare("style choice", kStyleChoice, sizes, 2 * kRuns);
+  compare("previewing style choice", kPreviewingChoice, sizes, kRuns / 5);
   compare("keystroke edt6", kKeystroke, sizes, kCheapRuns);
   compare("add", kAdd, {Project::kSmall, Project::kLarge, Project::kMany}, kRuns);
 

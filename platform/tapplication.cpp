@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "dialogs.h"
+#include "quit_signals.h"
 #include "tform.h"
 
 namespace lanye::platform {
@@ -67,6 +68,7 @@ void TApplication::Initialize() {
       QStringLiteral("qt.webenginecontext.debug=false\n"
                      "qt.webenginecontext.info=false"));
   qt_ = std::make_unique<Host>(argc_, argv_, this);
+  QuitOnSignals(qt_.get());
   // One base style everywhere, so that what the skin leaves alone looks the
   // same on every desktop.
   QApplication::setStyle(QStyleFactory::create("Fusion"));

@@ -1,11 +1,17 @@
 #include "webbrowser.h"
 
+#include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMenu>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <cctype>
+
+#include "platform_errors.h"
 
 namespace lanye::platform {
 namespace {
@@ -23,6 +29,43 @@ class PreviewPage : public QWebEnginePage {
     return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
   }
 };
+
+// Where the charset goes: after the doctype, which may follow white space
+// and comments (anything before it would put the page in quirks mode);
+// first when there is none.
+qsizetype CharsetPosition(const QByteArray& page) {
+  qsizetype at = 0;
+  for (;;) {
+    while (at < page.size() && std::isspace(static_cast<unsigned char>(page[at]))) ++at;
+    if (page.mid(at, 4) != "<!--") break;
+    // From the second dash on, so that "<!-->" and "<!--->" end where they do.
+    const qsizetype end = page.indexOf("-->", at + 2);
+    if (end < 0) return 0;
+    at = end + 3;
+  }
+  if (page.mid(at, 9).compare("<!doctype", Qt::CaseInsensitive) != 0) return 0;
+  const qsizetype end = page.indexOf('>', at);
+  return end < 0 ? page.size() : end + 1;
+}
+
+// The folder the private one goes in: the temporary folder, or where that is
+// unset or missing, the user's runtime folder, or /tmp; never the root.
+QString CopiesParent() {
+  const QString candidates[] = {QDir::tempPath(), qEnvironmentVariable("XDG_RUNTIME_DIR")};
+  for (const QString& dir : candidates) {
+    const QFileInfo info(dir);
+    if (!dir.isEmpty() && info.isAbsolute() && info.isDir() && !QDir(dir).isRoot()) return dir;
+  }
+  return QStringLiteral("/tmp");
+}
+
+QString ErrorText(const char* what, const QString& path, const QString& why) {
+  return QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(what), path, why);
+}
+
+[[noreturn]] void Fail(const char* what, const QString& path, const QString& why) {
+  throw EPlatformError(ErrorText(what, path, why).toStdString());
+}
 
 }  // namespace
 
@@ -72,21 +115,40 @@ TWebBrowser::~TWebBrowser() {
 }
 
 void TWebBrowser::Navigate(const QString& target) {
-  navigated_ = true;
   if (target == QLatin1String("about:blank")) {
+    navigated_ = true;
     document_.lines_.clear();
     document_.open_ = true;
     ShowDocument();
     return;
   }
+  // Never the file itself: its encoding would be guessed.
+  const QUrl url =
+      target.startsWith(QLatin1Char('/')) ? QUrl::fromLocalFile(CopyWithCharset(target)) : QUrl(target);
+  navigated_ = true;
   document_.open_ = false;
-  QUrl url(target);
-  if (target.startsWith(QLatin1Char('/'))) {
-    const QString copy = CopyWithCharset(target);
-    url = QUrl::fromLocalFile(copy.isEmpty() ? target : copy);
-  }
   // load() always starts a new navigation, also to the address shown now.
   page_->load(url);
+}
+
+void TWebBrowser::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  using A = QWebEnginePage::WebAction;
+  for (const A a : {A::Back, A::Forward, A::SavePage, A::ViewSource, A::OpenLinkInNewWindow,
+                    A::OpenLinkInNewTab, A::OpenLinkInNewBackgroundTab, A::DownloadLinkToDisk,
+                    A::DownloadImageToDisk, A::DownloadMediaToDisk, A::InspectElement}) {
+    menu->removeAction(pageAction(a));
+  }
+  // Separators left at either end or doubled do not show.
+  menu->setSeparatorsCollapsible(true);
+  bool any = false;
+  for (QAction* a : menu->actions()) any = any || !a->isSeparator();
+  if (!any) {
+    delete menu;
+    return;
+  }
+  menu->popup(event->globalPos());
 }
 
 TWebDocument* TWebBrowser::Document() { return navigated_ ? &document_ : nullptr; }
@@ -103,27 +165,46 @@ void TWebBrowser::ShowDocument() {
   });
 }
 
+const QTemporaryDir& TWebBrowser::Copies() {
+  if (copies_ && QFileInfo(copies_->path()).isDir()) return *copies_;
+  // mkdtemp: a new name, readable by the user alone.
+  const QString pattern = CopiesParent() + QStringLiteral("/lanye-XXXXXX");
+  auto dir = std::make_unique<QTemporaryDir>(pattern);
+  if (!dir->isValid()) Fail("Cannot create folder", pattern, dir->errorString());
+  copies_ = std::move(dir);
+  return *copies_;
+}
+
 QString TWebBrowser::CopyWithCharset(const QString& path) {
   QFile file(path);
-  if (!copies_.isValid() || !file.open(QIODevice::ReadOnly)) return {};
+  if (!file.open(QIODevice::ReadOnly)) Fail("Cannot open file", path, file.errorString());
   QByteArray page = file.readAll();
-  // Declared first, the charset wins over any the page itself names later;
-  // after a leading doctype, so that the page keeps its rendering mode.
-  qsizetype at = 0;
-  while (at < page.size() && std::isspace(static_cast<unsigned char>(page[at]))) ++at;
-  if (page.mid(at, 9).compare("<!doctype", Qt::CaseInsensitive) == 0) {
-    const qsizetype end = page.indexOf('>', at);
-    at = end < 0 ? page.size() : end + 1;
-  } else {
-    at = 0;
-  }
-  page.insert(at, QByteArrayLiteral("<meta charset=\"") + kFileEncoding + "\">");
+  if (file.error() != QFileDevice::NoError) Fail("Cannot read file", path, file.errorString());
+  // Declared first, the charset wins over any the page itself names later.
+  page.insert(CharsetPosition(page), QByteArrayLiteral("<meta charset=\"") + kFileEncoding + "\">");
   // A new name for every load, so that a load still reading the copy before
   // is never handed this one half-written.
-  const QString copy = copies_.filePath(QStringLiteral("%1.html").arg(++copied_));
+  const QString copy = Copies().filePath(QStringLiteral("%1.html").arg(++copied_));
   QFile out(copy);
-  if (!out.open(QIODevice::WriteOnly) || out.write(page) != page.size()) return {};
-  out.close();
+  // Made new: a name that exists already (a link planted there, say) is
+  // neither followed nor overwritten.
+  if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+    Fail("Cannot create file", copy, out.errorString());
+  // Unbuffered, and a short write retried: the retry names the failure (a
+  // full disk, say).
+  qint64 written = 0;
+  for (qint64 n = 0; written < page.size(); written += n) {
+    n = out.write(page.constData() + written, page.size() - written);
+    if (n <= 0) break;
+  }
+  if (written == page.size() && out.flush()) out.close();
+  if (out.isOpen() || out.error() != QFileDevice::NoError) {
+    const QString why = out.errorString();
+    out.close();
+    out.remove();
+    Fail("Cannot create file", copy, why);
+  }
+  // The copy before goes only once this one is whole.
   if (!lastCopy_.isEmpty()) QFile::remove(lastCopy_);
   lastCopy_ = copy;
   return copy;

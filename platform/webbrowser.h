@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWebEngineView>
+#include <memory>
 
 class QWebEngineProfile;
 class QWebEnginePage;
@@ -41,24 +42,32 @@ class TWebBrowser : public QWebEngineView {
   // Returns at once; the view loads afresh (never from a cache) and draws
   // afterwards. The last of several quick navigations is the one shown.
   // `target` is an absolute file path, "about:blank" or a URL. A file is
-  // shown as an HTML page in kFileEncoding, whatever its content.
+  // shown as an HTML page in kFileEncoding, whatever its content, through a
+  // private copy; throws EPlatformError, with the view unchanged, when the
+  // file cannot be read or the copy cannot be made whole.
   void Navigate(const QString& target);
   // nullptr until the first navigation.
   TWebDocument* Document();
 
   static constexpr const char* kFileEncoding = "GBK";
 
+ protected:
+  // The engine's menu without what a preview cannot do: there is no history
+  // to go through, no second window, no download and no source view.
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
  private:
   friend class TWebDocument;
   void ShowDocument();
   // A private copy of the file that names its charset: left to guess, the
-  // engine reads a short GBK page as UTF-8 or Latin-1. Empty when the file
-  // cannot be read.
+  // engine reads a short GBK page as UTF-8 or Latin-1.
   QString CopyWithCharset(const QString& path);
+  // The folder of the copies, made on first use (and again if removed).
+  const QTemporaryDir& Copies();
 
   QWebEngineProfile* profile_;
   QWebEnginePage* page_;
-  QTemporaryDir copies_;
+  std::unique_ptr<QTemporaryDir> copies_;
   QString lastCopy_;
   quint64 copied_ = 0;
   TWebDocument document_;

@@ -1,5 +1,6 @@
 #include "probe.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -36,6 +37,8 @@ class WindowWatch : public QObject {
       started_ = true;
       if (Flag("LANYE_PROBE_PAINTED")) {
         WaitForHint(w);
+      } else if (Flag("LANYE_PROBE_PREVIEW")) {
+        Preview(w);
       } else if (Flag("LANYE_PROBE_CLOSE")) {
         QTimer::singleShot(0, w, [w] { w->close(); });
       }
@@ -60,6 +63,23 @@ class WindowWatch : public QObject {
     });
     connect(view, &QWebEngineView::loadFinished, timer, [timer] { timer->start(); });
     QTimer::singleShot(1000, timer, [timer] { timer->start(); });
+  }
+
+  void Preview(QWidget* form) {
+    auto* view = form->findChild<lanye::platform::TWebBrowser*>(QStringLiteral("wb1"));
+    auto* button = form->findChild<QAbstractButton*>(QStringLiteral("btn5"));
+    if (!view || !button) return;
+    // After the start hint's load, so that the page's own is the one told.
+    connect(
+        view, &QWebEngineView::loadFinished, view,
+        [view, button] {
+          connect(view, &QWebEngineView::loadFinished, view, [] {
+            std::fputs("previewed\n", stdout);
+            std::fflush(stdout);
+          });
+          button->click();
+        },
+        Qt::SingleShotConnection);
   }
 
   bool started_ = false;

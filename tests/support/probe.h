@@ -8,6 +8,8 @@
 //   LANYE_PROBE_CLOSE=1          the main window is closed as soon as it shows
 //   LANYE_PROBE_PAINTED=1        once the web view shows the start hint,
 //                                "painted" goes to stdout and the window closes
+//   LANYE_PROBE_PREVIEW=1        预览 is pressed once the window shows; once
+//                                the page has loaded, "previewed" goes to stdout
 // Every window that is shown is logged on stderr as "shown <objectName>";
 // first of all, "sandbox on" or "sandbox off" tells whether the web view's
 // sandbox stays on.

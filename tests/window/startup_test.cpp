@@ -3,6 +3,7 @@
 // shows the "Application Error" box, shows no window and ends with code 1.
 // The probe build (lanye_probe) closes the window and answers the boxes.
 
+#include <signal.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
@@ -136,6 +137,45 @@ class StartupTest : public QObject {
                             QStringLiteral("QT_LOGGING_RULES=qt.webenginecontext.info=true")});
     QCOMPARE(told.exitCode, 0);
     QCOMPARE(CountStartingWith(told.errLines, QStringLiteral("qt.webenginecontext")), 1);
+  }
+
+  // A session ending or Ctrl+C after a preview: the program ends as when
+  // its window closes, and nothing of the page stays in the temporary folder.
+  void quitsCleanlyOnSignals_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP") << SIGHUP;
+  }
+
+  void quitsCleanlyOnSignals() {
+    QFETCH(int, signal);
+    QTemporaryDir work;
+    QTemporaryDir temp;
+    QTemporaryDir runtime;
+    QProcess p;
+    p.setWorkingDirectory(work.path());
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    e.insert(QStringLiteral("TMPDIR"), temp.path());
+    e.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    e.insert(QStringLiteral("LANYE_PROBE_PREVIEW"), QStringLiteral("1"));
+    p.setProcessEnvironment(e);
+    p.start(QStringLiteral(LANYE_PROBE_PATH), {});
+    QVERIFY(p.waitForStarted(10000));
+    QByteArray out;
+    QTRY_VERIFY2_WITH_TIMEOUT((out += p.readAllStandardOutput()).contains("previewed"),
+                              p.readAllStandardError().constData(), 60000);
+    const QStringList kept = QDir(temp.path()).entryList({QStringLiteral("lanye-*")}, QDir::Dirs);
+    QCOMPARE(kept.size(), 1);  // the page's private copy, while the program runs
+    QVERIFY(!QDir(temp.filePath(kept[0])).isEmpty());
+    QCOMPARE(::kill(static_cast<pid_t>(p.processId()), signal), 0);
+    const bool ended = p.waitForFinished(20000);
+    if (!ended) p.kill();
+    QVERIFY(ended);
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(QDir(temp.path()).entryList({QStringLiteral("lanye-*")}, QDir::AllEntries), QStringList());
   }
 
   // The program itself has no such switches: the same variables change nothing.

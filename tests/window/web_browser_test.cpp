@@ -1,9 +1,15 @@
 // The web view as the previews rely on it: the blank page and Writeln, fresh
 // loads of the same file, GBK pages, the last of quick navigations, and a
 // preview that runs no scripts and reads no other local files while remote
-// pictures load.
+// pictures load. Its private copies: made safely wherever TMPDIR points, or
+// an error with the page shown before left as it was.
+
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -11,24 +17,35 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
+#include <cerrno>
 #include <memory>
 
 #include "gbk_text.h"
+#include "platform_errors.h"
 #include "web_util.h"
 #include "webbrowser.h"
 #include "window_test.h"
 
 using lanye::platform::TWebBrowser;
-using lanye::test::PageText;
 using lanye::test::Iconv;
 using lanye::test::IconvGbk;
+using lanye::test::PageText;
 
 namespace {
+
+// The system's text for an error number as Qt gives it, in the program's
+// language (Qt translates a few of them).
+QString SystemText(int error) { return qt_error_string(error); }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
   f.write(bytes);
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
 QByteArray Gbk(const char* utf8) { return QByteArray::fromStdString(lanye::Utf8ToGbk(utf8)); }
@@ -67,6 +84,41 @@ QString Difference(const QString& shown, const QString& meant) {
       .arg(i)
       .arg(shown.mid(i, 40), meant.mid(i, 40));
 }
+
+// The error Navigate reports, empty when it reports none.
+QString NavigateError(TWebBrowser* view, const QString& path) {
+  try {
+    view->Navigate(path);
+  } catch (const lanye::platform::EPlatformError& e) {
+    return QString::fromStdString(e.what());
+  }
+  return {};
+}
+
+// Private copy folders made in `dir`.
+QStringList CopyFolders(const QString& dir) {
+  return QDir(dir).entryList({QStringLiteral("lanye-*")}, QDir::AllEntries | QDir::System);
+}
+
+// TMPDIR for one test.
+class TempDirSetting {
+ public:
+  explicit TempDirSetting(const QByteArray& value)
+      : old_(qgetenv("TMPDIR")), had_(qEnvironmentVariableIsSet("TMPDIR")) {
+    qputenv("TMPDIR", value);
+  }
+  ~TempDirSetting() {
+    if (had_) {
+      qputenv("TMPDIR", old_);
+    } else {
+      qunsetenv("TMPDIR");
+    }
+  }
+
+ private:
+  QByteArray old_;
+  bool had_;
+};
 
 bool IsRed(QRgb c) { return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60; }
 
@@ -275,6 +327,169 @@ class WebBrowserTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(PageText(view_.get()).size() >= meant.size(), 20000);
     const QString shown = PageText(view_.get()).simplified();
     QVERIFY2(shown == meant, qPrintable(Difference(shown, meant)));
+  }
+
+  // The charset goes after the doctype, wherever that stands: a page keeps
+  // its rendering mode. A box of height 100% in a body of no height fills
+  // the view only in quirks mode.
+  void renderingModeIsKept_data() {
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<bool>("quirks");
+    QTest::newRow("doctype first") << QByteArray("<!DOCTYPE html>") << false;
+    QTest::newRow("comment, then doctype")
+        << IconvGbk(QStringLiteral("<!-- 店铺首页 -->\n<!DOCTYPE html>")) << false;
+    QTest::newRow("blank lines, two comments")
+        << QByteArray("\r\n\r\n<!---->\n<!-- a > b -->\r\n<!doctype HTML>") << false;
+    QTest::newRow("no doctype") << QByteArray("<!-- top -->") << true;
+    QTest::newRow("doctype after text") << QByteArray("x<!DOCTYPE html>") << true;
+  }
+
+  void renderingModeIsKept() {
+    QFETCH(QByteArray, head);
+    QFETCH(bool, quirks);
+    const QString page = Path("内容.html");
+    WriteFile(page,
+              head + IconvGbk(QStringLiteral("<div style=\"height:100%;background:#F00\"></div><p>笑</p>")));
+    view_->Navigate(page);
+    QTRY_VERIFY_WITH_TIMEOUT(PageText(view_.get()).endsWith(QStringLiteral("笑")), 10000);
+    QTest::qWait(300);
+    QCOMPARE(IsRed(lanye::test::PixelAt(view_.get(), {200, 150})), quirks);
+  }
+
+  // TMPDIR unset or missing: the copy goes to a folder that exists, never
+  // to the root, and the page still reads as GBK.
+  void missingTemporaryFolder_data() {
+    QTest::addColumn<QByteArray>("tmpdir");
+    QTest::newRow("missing") << QByteArray("/lanye-test-missing/tmp");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("relative") << QByteArray("lanye-test-relative");
+    QTest::newRow("the root") << QByteArray("/");
+  }
+
+  void missingTemporaryFolder() {
+    QFETCH(QByteArray, tmpdir);
+    const auto rootEntries = [] {
+      return QDir::root().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList atRoot = rootEntries();
+    const TempDirSetting setting(tmpdir);
+    // A view made afresh, as at start-up.
+    view_ = std::make_unique<TWebBrowser>();
+    view_->resize(400, 300);
+    view_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
+    const QString page = Path("内容.html");
+    WriteFile(page, IconvGbk(QStringLiteral("<p>小学同学</p>")));
+    QCOMPARE(NavigateError(view_.get(), page), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(PageText(view_.get()), QStringLiteral("小学同学"), 10000);
+    QCOMPARE(rootEntries(), atRoot);
+    QCOMPARE(folder_->Entries(), QStringList{QStringLiteral("内容.html")});
+  }
+
+  // A full temporary folder, or a page larger than its free space: an error
+  // that says so, the page shown before stays, and no partial copy is left.
+  void fullTemporaryFolder() {
+    QTemporaryDir mountPoint;
+    if (::mount("tmpfs", QFile::encodeName(mountPoint.path()).constData(), "tmpfs", 0,
+                "size=256k,mode=0700") != 0)
+      QSKIP("cannot mount a small file system here");
+    const auto unmount =
+        qScopeGuard([&] { ::umount2(QFile::encodeName(mountPoint.path()).constData(), MNT_DETACH); });
+    const TempDirSetting setting(QFile::encodeName(mountPoint.path()));
+    const QString first = Path("甲.html");
+    WriteFile(first, IconvGbk(QStringLiteral("<p>第一页</p>")));
+    QCOMPARE(NavigateError(view_.get(), first), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(PageText(view_.get()), QStringLiteral("第一页"), 10000);
+    const QStringList folders = CopyFolders(mountPoint.path());
+    QCOMPARE(folders.size(), 1);
+    const QDir copies(mountPoint.filePath(folders[0]));
+    const QStringList firstCopy = copies.entryList(QDir::Files);
+    QCOMPARE(firstCopy.size(), 1);
+
+    // Larger than the free space.
+    QByteArray big;
+    while (big.size() < 1024 * 1024) big += IconvGbk(QStringLiteral("<p>特价 包邮</p>\n"));
+    const QString large = Path("乙.html");
+    WriteFile(large, big);
+    QString error = NavigateError(view_.get(), large);
+    QVERIFY2(error.startsWith(QStringLiteral("Cannot create file \"") + copies.path() + QLatin1Char('/')),
+             qPrintable(error));
+    QVERIFY2(error.endsWith(QStringLiteral("\". ") + SystemText(ENOSPC)), qPrintable(error));
+    QCOMPARE(copies.entryList(QDir::Files), firstCopy);
+
+    // Full: not a byte left.
+    {
+      QFile filler(mountPoint.filePath(QStringLiteral("filler")));
+      QVERIFY(filler.open(QIODevice::WriteOnly));
+      const QByteArray block(4096, 'x');
+      while (filler.write(block) == block.size() && filler.flush()) {
+      }
+    }
+    const QString small = Path("丙.html");
+    WriteFile(small, IconvGbk(QStringLiteral("<p>第三页</p>")));
+    error = NavigateError(view_.get(), small);
+    QVERIFY2(error.endsWith(QStringLiteral("\". ") + SystemText(ENOSPC)), qPrintable(error));
+    QCOMPARE(copies.entryList(QDir::Files), firstCopy);
+    QTest::qWait(500);
+    QCOMPARE(PageText(view_.get()), QStringLiteral("第一页"));
+  }
+
+  // The same with a limit on the size of the files written, which needs no
+  // mount: the copy is the page and its charset, larger than the page.
+  void copyLargerThanAllowed() {
+    const QString first = Path("甲.html");
+    WriteFile(first, IconvGbk(QStringLiteral("<p>第一页</p>")));
+    view_->Navigate(first);
+    QTRY_COMPARE_WITH_TIMEOUT(PageText(view_.get()), QStringLiteral("第一页"), 10000);
+    QByteArray body;
+    while (body.size() < 100000) body += IconvGbk(QStringLiteral("<p>特价 包邮</p>\n"));
+    const QString second = Path("乙.html");
+    WriteFile(second, body);
+    rlimit old{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit limit = old;
+    limit.rlim_cur = static_cast<rlim_t>(body.size() + 5);
+    const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const QString error = NavigateError(view_.get(), second);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, oldHandler);
+    QVERIFY2(error.startsWith(QStringLiteral("Cannot create file \"")), qPrintable(error));
+    QVERIFY2(error.endsWith(QStringLiteral("\". ") + SystemText(EFBIG)), qPrintable(error));
+    QTest::qWait(500);
+    QCOMPARE(PageText(view_.get()), QStringLiteral("第一页"));
+  }
+
+  // TMPDIR in a folder another user controls: that user swaps the private
+  // folder for one of links to a file of ours under every name a copy may
+  // take. No link is followed; the box says why the page cannot show.
+  void plantedLinksAreNotFollowed() {
+    QTemporaryDir shared;
+    QVERIFY(QFile::setPermissions(shared.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                     QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                     QFileDevice::WriteOther | QFileDevice::ExeOther));
+    QTemporaryDir ours;
+    const QString victim = ours.filePath(QStringLiteral("ours.txt"));
+    WriteFile(victim, "ours");
+    const TempDirSetting setting(QFile::encodeName(shared.path()));
+    const QString page = Path("内容.html");
+    WriteFile(page, IconvGbk(QStringLiteral("<p>第一页</p>")));
+    view_->Navigate(page);
+    QTRY_COMPARE_WITH_TIMEOUT(PageText(view_.get()), QStringLiteral("第一页"), 10000);
+    const QStringList folders = CopyFolders(shared.path());
+    QCOMPARE(folders.size(), 1);
+    const QString folder = shared.filePath(folders[0]);
+    QVERIFY(QDir().rename(folder, shared.filePath(QStringLiteral("moved"))));
+    QVERIFY(QDir().mkdir(folder));
+    for (int i = 0; i < 100; ++i) {
+      QVERIFY(QFile::link(victim, QStringLiteral("%1/%2.html").arg(folder).arg(i)));
+    }
+    WriteFile(page, IconvGbk(QStringLiteral("<p>第二页</p>")));
+    const QString error = NavigateError(view_.get(), page);
+    QCOMPARE(ReadAll(victim), QByteArray("ours"));
+    QVERIFY2(error.startsWith(QStringLiteral("Cannot create file \"") + folder + QLatin1Char('/')),
+             qPrintable(error));
+    QVERIFY2(error.endsWith(QStringLiteral("\". ") + SystemText(EEXIST)), qPrintable(error));
   }
 
   // Short GBK pages, rewritten in place and navigated to in quick succession.
