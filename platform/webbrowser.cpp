@@ -9,7 +9,14 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QScopeGuard>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 
 #include "platform_errors.h"
 
@@ -59,12 +66,60 @@ QString CopiesParent() {
   return QStringLiteral("/tmp");
 }
 
-QString ErrorText(const char* what, const QString& path, const QString& why) {
-  return QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(what), path, why);
+// The system's own words for a failure, as the core gives them in its
+// messages about the two files.
+QString SystemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+[[noreturn]] void Fail(const char* what, const QString& path, int error) {
+  throw EPlatformError(QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(what), path, SystemText(error)).toStdString());
 }
 
-[[noreturn]] void Fail(const char* what, const QString& path, const QString& why) {
-  throw EPlatformError(ErrorText(what, path, why).toStdString());
+QByteArray ReadWhole(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) Fail("Cannot open file", path, errno);
+  const auto close = qScopeGuard([fd] { ::close(fd); });
+  QByteArray page;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) page.reserve(static_cast<qsizetype>(st.st_size));
+  char chunk[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail("Cannot read file", path, errno);
+    }
+    page.append(chunk, n);
+  }
+  return page;
+}
+
+// Made new: a name that exists already (a link planted there, say) is
+// neither followed nor overwritten. A copy not written whole goes again.
+void WriteNew(const QString& path, const QByteArray& bytes) {
+  const QByteArray name = QFile::encodeName(path);
+  const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) Fail("Cannot create file", path, errno);
+  const auto fail = [&](int error) {
+    ::close(fd);
+    ::unlink(name.constData());
+    Fail("Cannot create file", path, error);
+  };
+  for (qsizetype done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail(errno);
+    }
+    done += n;
+  }
+  // Some file systems report a full disk only when the file is closed.
+  if (::close(fd) != 0) {
+    const int error = errno;
+    ::unlink(name.constData());
+    Fail("Cannot create file", path, error);
+  }
 }
 
 }  // namespace
@@ -169,41 +224,21 @@ const QTemporaryDir& TWebBrowser::Copies() {
   if (copies_ && QFileInfo(copies_->path()).isDir()) return *copies_;
   // mkdtemp: a new name, readable by the user alone.
   const QString pattern = CopiesParent() + QStringLiteral("/lanye-XXXXXX");
+  errno = 0;
   auto dir = std::make_unique<QTemporaryDir>(pattern);
-  if (!dir->isValid()) Fail("Cannot create folder", pattern, dir->errorString());
+  if (!dir->isValid()) Fail("Cannot create folder", pattern, errno ? errno : EIO);
   copies_ = std::move(dir);
   return *copies_;
 }
 
 QString TWebBrowser::CopyWithCharset(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) Fail("Cannot open file", path, file.errorString());
-  QByteArray page = file.readAll();
-  if (file.error() != QFileDevice::NoError) Fail("Cannot read file", path, file.errorString());
+  QByteArray page = ReadWhole(path);
   // Declared first, the charset wins over any the page itself names later.
   page.insert(CharsetPosition(page), QByteArrayLiteral("<meta charset=\"") + kFileEncoding + "\">");
   // A new name for every load, so that a load still reading the copy before
   // is never handed this one half-written.
   const QString copy = Copies().filePath(QStringLiteral("%1.html").arg(++copied_));
-  QFile out(copy);
-  // Made new: a name that exists already (a link planted there, say) is
-  // neither followed nor overwritten.
-  if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-    Fail("Cannot create file", copy, out.errorString());
-  // Unbuffered, and a short write retried: the retry names the failure (a
-  // full disk, say).
-  qint64 written = 0;
-  for (qint64 n = 0; written < page.size(); written += n) {
-    n = out.write(page.constData() + written, page.size() - written);
-    if (n <= 0) break;
-  }
-  if (written == page.size() && out.flush()) out.close();
-  if (out.isOpen() || out.error() != QFileDevice::NoError) {
-    const QString why = out.errorString();
-    out.close();
-    out.remove();
-    Fail("Cannot create file", copy, why);
-  }
+  WriteNew(copy, page);
   // The copy before goes only once this one is whole.
   if (!lastCopy_.isEmpty()) QFile::remove(lastCopy_);
   lastCopy_ = copy;

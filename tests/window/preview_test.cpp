@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QWebEnginePage>
 #include <QtTest>
+#include <cstring>
 #include <cerrno>
 #include <memory>
 #include <set>
@@ -31,9 +32,8 @@ Q_DECLARE_METATYPE(std::set<A>)
 
 namespace {
 
-// The system's text for an error number as Qt gives it, in the program's
-// language (Qt translates a few of them).
-QString SystemText(int error) { return qt_error_string(error); }
+// The system's words, as the program's messages give them.
+QString SystemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile f(path);
@@ -52,7 +52,8 @@ QMenu* ShownMenu() {
 QMenu* RightClick(TWebBrowser* view, QPoint at) {
   QWidget* target = view->focusProxy() ? view->focusProxy() : view;
   QTest::mouseClick(target, Qt::RightButton, {}, at);
-  QTest::qWaitFor([] { return ShownMenu() != nullptr; }, 3000);
+  // No menu is an answer too: the caller checks what it got.
+  (void)QTest::qWaitFor([] { return ShownMenu() != nullptr; }, 3000);
   return ShownMenu();
 }
 

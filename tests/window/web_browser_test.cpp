@@ -17,6 +17,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
+#include <cstring>
 #include <cerrno>
 #include <memory>
 
@@ -33,9 +34,8 @@ using lanye::test::PageText;
 
 namespace {
 
-// The system's text for an error number as Qt gives it, in the program's
-// language (Qt translates a few of them).
-QString SystemText(int error) { return qt_error_string(error); }
+// The system's words, as the program's messages give them.
+QString SystemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile f(path);
