@@ -2,11 +2,11 @@
 #include <QApplication>
 #include <exception>
 
-#include "startup.h"
-#include "tapplication.h"
-#include "unitkerd.h"
+#include "app/startup.h"
+#include "composer/unitkerd.h"
+#include "platform/tapplication.h"
 #ifdef LANYE_PROBE
-#include "probe.h"
+#include "tests/support/probe.h"
 #endif
 
 using lanye::platform::Application;

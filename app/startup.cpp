@@ -1,8 +1,8 @@
-#include "startup.h"
+#include "app/startup.h"
 
 #include <memory>
 
-#include "skin.h"
+#include "platform/skin.h"
 
 namespace lanye {
 

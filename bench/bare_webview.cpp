@@ -10,7 +10,7 @@
 
 #include <cstdio>
 
-#include "ink.h"
+#include "tests/support/ink.h"
 
 int main(int argc, char** argv) {
   if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

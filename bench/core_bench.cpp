@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "composer_state.h"
-#include "dispatch.h"
-#include "gbk_text.h"
-#include "output_files.h"
-#include "previews.h"
-#include "project_list.h"
-#include "ratios.h"
-#include "window_services.h"
+#include "bench/ratios.h"
+#include "generator/composer_state.h"
+#include "generator/dispatch.h"
+#include "generator/gbk_text.h"
+#include "generator/output_files.h"
+#include "generator/previews.h"
+#include "generator/project_list.h"
+#include "generator/window_services.h"
 
 namespace {
 

@@ -31,12 +31,12 @@
 #include <string>
 #include <vector>
 
-#include "dialogs.h"
-#include "ratios.h"
-#include "startup.h"
-#include "tapplication.h"
-#include "unitkerd.h"
-#include "window_driver.h"
+#include "app/startup.h"
+#include "bench/ratios.h"
+#include "composer/unitkerd.h"
+#include "platform/dialogs.h"
+#include "platform/tapplication.h"
+#include "tests/support/window_driver.h"
 
 namespace {
 

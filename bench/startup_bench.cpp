@@ -32,13 +32,13 @@
 #include <thread>
 #include <vector>
 
-#include "ratios.h"
+#include "bench/ratios.h"
 
 #if LANYE_STARTUP_X11
 // Qt first: Xlib defines macros (Status, None, ...) that Qt's headers use as names.
 #include <QImage>
 
-#include "ink.h"
+#include "tests/support/ink.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

@@ -46,15 +46,15 @@
 #include <string>
 #include <vector>
 
-#include "dialogs.h"
-#include "listbox.h"
-#include "radiogroup.h"
-#include "ratios.h"
-#include "startup.h"
-#include "tapplication.h"
-#include "unitkerd.h"
-#include "webbrowser.h"
-#include "window_driver.h"
+#include "app/startup.h"
+#include "bench/ratios.h"
+#include "composer/unitkerd.h"
+#include "platform/dialogs.h"
+#include "platform/listbox.h"
+#include "platform/radiogroup.h"
+#include "platform/tapplication.h"
+#include "platform/webbrowser.h"
+#include "tests/support/window_driver.h"
 
 namespace {
 

@@ -16,7 +16,7 @@ foreach(f IN LISTS FILES)
 endforeach()
 file(WRITE "${OUT}.tmp"
 "// Generated from templates/ by embed_templates.cmake. Do not edit.
-#include \"templates.h\"
+#include \"templates/templates.h\"
 
 #include <algorithm>
 #include <stdexcept>

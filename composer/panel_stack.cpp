@@ -1,4 +1,4 @@
-#include "panel_stack.h"
+#include "composer/panel_stack.h"
 
 #include <algorithm>
 #include <stdexcept>

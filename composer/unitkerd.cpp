@@ -1,4 +1,4 @@
-#include "unitkerd.h"
+#include "composer/unitkerd.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -14,13 +14,13 @@
 #include <string_view>
 #include <utility>
 
-#include "catalogue.h"
-#include "dispatch.h"
-#include "platform_errors.h"
-#include "previews.h"
-#include "project_list.h"
-#include "tapplication.h"
-#include "templates.h"
+#include "generator/catalogue.h"
+#include "generator/dispatch.h"
+#include "generator/previews.h"
+#include "generator/project_list.h"
+#include "platform/platform_errors.h"
+#include "platform/tapplication.h"
+#include "templates/templates.h"
 
 using lanye::platform::Application;
 using lanye::platform::Guarded;

@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "colour.h"
-#include "composer_state.h"
-#include "dialogs.h"
-#include "panel_stack.h"
-#include "tform.h"
+#include "composer/panel_stack.h"
+#include "generator/colour.h"
+#include "generator/composer_state.h"
+#include "generator/window_services.h"
+#include "platform/dialogs.h"
+#include "platform/tform.h"
 #include "ui_unitkerd.h"
-#include "window_services.h"
 
 // Controls are members, named as in the form description (btn2, rzrdgrp01,
 // wb1, ...); findChild<T*>("name") reaches each of them too.

@@ -1,11 +1,11 @@
-#include "catalogue.h"
+#include "generator/catalogue.h"
 
 #include <stdexcept>
 
-#include "generators.h"
-#include "html_pieces.h"
-#include "sample_addresses.h"
-#include "templates.h"
+#include "generator/generators.h"
+#include "generator/html_pieces.h"
+#include "generator/sample_addresses.h"
+#include "templates/templates.h"
 
 namespace lanye {
 namespace {

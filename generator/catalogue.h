@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "composer_state.h"
+#include "generator/composer_state.h"
 
 namespace lanye {
 

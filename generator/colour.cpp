@@ -1,4 +1,4 @@
-#include "colour.h"
+#include "generator/colour.h"
 
 namespace lanye {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "composer_state.h"
+#include "generator/composer_state.h"
 
 namespace lanye {
 

@@ -1,7 +1,7 @@
 #include <string>
 #include <string_view>
 
-#include "generators.h"
+#include "generator/generators.h"
 
 namespace lanye {
 namespace {

@@ -1,9 +1,9 @@
-#include "dispatch.h"
+#include "generator/dispatch.h"
 
 #include <stdexcept>
 
-#include "catalogue.h"
-#include "previews.h"
+#include "generator/catalogue.h"
+#include "generator/previews.h"
 
 namespace lanye {
 namespace {

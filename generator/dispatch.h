@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "catalogue.h"
-#include "composer_state.h"
-#include "window_services.h"
+#include "generator/catalogue.h"
+#include "generator/composer_state.h"
+#include "generator/window_services.h"
 
 namespace lanye {
 

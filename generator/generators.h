@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "composer_state.h"
+#include "generator/composer_state.h"
 
 namespace lanye {
 

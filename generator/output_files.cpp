@@ -1,4 +1,4 @@
-#include "output_files.h"
+#include "generator/output_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,8 +13,8 @@
 #include <memory>
 #include <utility>
 
-#include "errors.h"
-#include "gbk_text.h"
+#include "generator/errors.h"
+#include "generator/gbk_text.h"
 
 namespace lanye {
 namespace {

@@ -1,7 +1,7 @@
-#include "previews.h"
+#include "generator/previews.h"
 
-#include "gbk_text.h"
-#include "output_files.h"
+#include "generator/gbk_text.h"
+#include "generator/output_files.h"
 
 namespace lanye {
 

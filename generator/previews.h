@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "composer_state.h"
-#include "window_services.h"
+#include "generator/composer_state.h"
+#include "generator/window_services.h"
 
 namespace lanye {
 

@@ -1,9 +1,9 @@
-#include "project_list.h"
+#include "generator/project_list.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "catalogue.h"
+#include "generator/catalogue.h"
 
 namespace lanye {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "composer_state.h"
+#include "generator/composer_state.h"
 
 namespace lanye {
 

@@ -1,12 +1,12 @@
-#include "related_sales.h"
+#include "generator/related_sales.h"
 
 #include <stdexcept>
 
-#include "composer_state.h"
-#include "errors.h"
-#include "generators.h"
-#include "html_pieces.h"
-#include "sample_addresses.h"
+#include "generator/composer_state.h"
+#include "generator/errors.h"
+#include "generator/generators.h"
+#include "generator/html_pieces.h"
+#include "generator/sample_addresses.h"
 
 namespace lanye {
 namespace {

@@ -1,7 +1,7 @@
 #include <stdexcept>
 
-#include "generators.h"
-#include "html_pieces.h"
+#include "generator/generators.h"
+#include "generator/html_pieces.h"
 
 namespace lanye {
 

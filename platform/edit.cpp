@@ -1,6 +1,6 @@
-#include "edit.h"
+#include "platform/edit.h"
 
-#include "tform.h"
+#include "platform/tform.h"
 
 namespace lanye::platform {
 

@@ -1,4 +1,4 @@
-#include "groupbox.h"
+#include "platform/groupbox.h"
 
 namespace lanye::platform {
 

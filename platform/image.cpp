@@ -1,9 +1,9 @@
-#include "image.h"
+#include "platform/image.h"
 
 #include <QPainter>
 
-#include "jpeg.h"
-#include "resources.h"
+#include "platform/jpeg.h"
+#include "platform/resources.h"
 
 namespace lanye::platform {
 

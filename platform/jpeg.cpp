@@ -1,11 +1,11 @@
-#include "jpeg.h"
+#include "platform/jpeg.h"
 
 #include <csetjmp>
 #include <cstdio>
 
 #include <jpeglib.h>
 
-#include "platform_errors.h"
+#include "platform/platform_errors.h"
 
 namespace lanye::platform {
 namespace {

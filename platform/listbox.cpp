@@ -1,4 +1,4 @@
-#include "listbox.h"
+#include "platform/listbox.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,9 +1,9 @@
-#include "panel.h"
+#include "platform/panel.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "tform.h"
+#include "platform/tform.h"
 
 namespace lanye::platform {
 

@@ -1,8 +1,8 @@
-#include "radiogroup.h"
+#include "platform/radiogroup.h"
 
 #include <QMouseEvent>
 
-#include "property_names.h"
+#include "platform/property_names.h"
 
 namespace lanye::platform {
 

@@ -1,8 +1,8 @@
-#include "resources.h"
+#include "platform/resources.h"
 
 #include <QFile>
 
-#include "platform_errors.h"
+#include "platform/platform_errors.h"
 
 namespace lanye::platform {
 

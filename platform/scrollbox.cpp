@@ -1,10 +1,10 @@
-#include "scrollbox.h"
+#include "platform/scrollbox.h"
 
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "tform.h"
+#include "platform/tform.h"
 
 namespace lanye::platform {
 

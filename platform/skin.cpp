@@ -1,4 +1,4 @@
-#include "skin.h"
+#include "platform/skin.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -6,9 +6,9 @@
 #include <QStyle>
 #include <QWidget>
 
-#include "platform_errors.h"
-#include "property_names.h"
-#include "resources.h"
+#include "platform/platform_errors.h"
+#include "platform/property_names.h"
+#include "platform/resources.h"
 
 namespace lanye::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "splitter.h"
+#include "platform/splitter.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "tapplication.h"
+#include "platform/tapplication.h"
 
 #include <unistd.h>
 #include <QApplication>
@@ -11,9 +11,9 @@
 
 #include <cstdio>
 
-#include "dialogs.h"
-#include "quit_signals.h"
-#include "tform.h"
+#include "platform/dialogs.h"
+#include "platform/quit_signals.h"
+#include "platform/tform.h"
 
 namespace lanye::platform {
 

@@ -1,4 +1,4 @@
-#include "tform.h"
+#include "platform/tform.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -8,8 +8,8 @@
 #include <QStyle>
 #include <QVariant>
 
-#include "property_names.h"
-#include "tapplication.h"
+#include "platform/property_names.h"
+#include "platform/tapplication.h"
 
 namespace lanye::platform {
 namespace {
@@ -115,7 +115,8 @@ void ApplyFormProperties(QWidget* root) {
     // Only dynamic colours; classes with their own property paint them (an
     // edit without a font colour keeps the skin's, disabled look included).
     if (w->dynamicPropertyNames().contains(prop::kFontColor)) {
-      SetOwnStyle(w, QStringLiteral("color"), ResolveColor(w->property(prop::kFontColor).toString(), w).name());
+      SetOwnStyle(w, QStringLiteral("color"),
+                  ResolveColor(w->property(prop::kFontColor).toString(), w).name());
     }
     if (w->dynamicPropertyNames().contains(prop::kColor)) {
       SetOwnStyle(w, QStringLiteral("background-color"),

@@ -1,24 +1,24 @@
-#include "webbrowser.h"
+#include "platform/webbrowser.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
-#include <QScopeGuard>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 
-#include "platform_errors.h"
+#include "platform/platform_errors.h"
 
 namespace lanye::platform {
 namespace {
@@ -71,7 +71,8 @@ QString CopiesParent() {
 QString SystemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 [[noreturn]] void Fail(const char* what, const QString& path, int error) {
-  throw EPlatformError(QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(what), path, SystemText(error)).toStdString());
+  throw EPlatformError(
+      QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(what), path, SystemText(error)).toStdString());
 }
 
 QByteArray ReadWhole(const QString& path) {

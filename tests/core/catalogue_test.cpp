@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue.h"
-#include "composer_state.h"
+#include "generator/catalogue.h"
+#include "generator/composer_state.h"
 
 namespace lanye {
 namespace {

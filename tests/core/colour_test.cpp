@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "colour.h"
-#include "composer_state.h"
-#include "test_support.h"
+#include "generator/colour.h"
+#include "generator/composer_state.h"
+#include "tests/core/test_support.h"
 
 namespace lanye {
 namespace {

@@ -3,13 +3,13 @@
 #include <string>
 #include <string_view>
 
-#include "colour.h"
-#include "composer_state.h"
-#include "dispatch.h"
-#include "gbk_text.h"
-#include "project_list.h"
-#include "templates.h"
-#include "test_support.h"
+#include "generator/colour.h"
+#include "generator/composer_state.h"
+#include "generator/dispatch.h"
+#include "generator/gbk_text.h"
+#include "generator/project_list.h"
+#include "templates/templates.h"
+#include "tests/core/test_support.h"
 
 namespace lanye {
 namespace {

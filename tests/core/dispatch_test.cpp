@@ -3,12 +3,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "catalogue.h"
-#include "composer_state.h"
-#include "dispatch.h"
-#include "errors.h"
-#include "project_list.h"
-#include "test_support.h"
+#include "generator/catalogue.h"
+#include "generator/composer_state.h"
+#include "generator/dispatch.h"
+#include "generator/errors.h"
+#include "generator/project_list.h"
+#include "tests/core/test_support.h"
 
 namespace lanye {
 namespace {

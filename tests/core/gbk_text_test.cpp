@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "gbk_text.h"
+#include "generator/gbk_text.h"
 
 namespace lanye {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "errors.h"
-#include "gbk_text.h"
-#include "output_files.h"
-#include "test_support.h"
+#include "generator/errors.h"
+#include "generator/gbk_text.h"
+#include "generator/output_files.h"
+#include "tests/core/test_support.h"
 
 namespace lanye {
 namespace {

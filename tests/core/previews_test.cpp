@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "composer_state.h"
-#include "dispatch.h"
-#include "errors.h"
-#include "previews.h"
-#include "project_list.h"
-#include "test_support.h"
+#include "generator/composer_state.h"
+#include "generator/dispatch.h"
+#include "generator/errors.h"
+#include "generator/previews.h"
+#include "generator/project_list.h"
+#include "tests/core/test_support.h"
 
 namespace lanye {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "catalogue.h"
-#include "composer_state.h"
-#include "project_list.h"
+#include "generator/catalogue.h"
+#include "generator/composer_state.h"
+#include "generator/project_list.h"
 
 namespace lanye {
 namespace {

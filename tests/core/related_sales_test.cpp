@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "composer_state.h"
-#include "dispatch.h"
-#include "errors.h"
-#include "related_sales.h"
-#include "sample_addresses.h"
+#include "generator/composer_state.h"
+#include "generator/dispatch.h"
+#include "generator/errors.h"
+#include "generator/related_sales.h"
+#include "generator/sample_addresses.h"
 
 namespace lanye {
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "colour.h"
-#include "composer_state.h"
-#include "dispatch.h"
-#include "project_list.h"
-#include "test_support.h"
+#include "generator/colour.h"
+#include "generator/composer_state.h"
+#include "generator/dispatch.h"
+#include "generator/project_list.h"
+#include "tests/core/test_support.h"
 
 namespace lanye {
 namespace {

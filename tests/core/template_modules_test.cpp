@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "catalogue.h"
-#include "composer_state.h"
-#include "dispatch.h"
-#include "gbk_text.h"
-#include "previews.h"
-#include "project_list.h"
-#include "sample_addresses.h"
-#include "templates.h"
-#include "test_support.h"
+#include "generator/catalogue.h"
+#include "generator/composer_state.h"
+#include "generator/dispatch.h"
+#include "generator/gbk_text.h"
+#include "generator/previews.h"
+#include "generator/project_list.h"
+#include "generator/sample_addresses.h"
+#include "templates/templates.h"
+#include "tests/core/test_support.h"
 
 namespace lanye {
 namespace {

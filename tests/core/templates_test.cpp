@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "gbk_text.h"
-#include "sample_addresses.h"
-#include "templates.h"
-#include "test_support.h"
+#include "generator/gbk_text.h"
+#include "generator/sample_addresses.h"
+#include "templates/templates.h"
+#include "tests/core/test_support.h"
 
 namespace lanye {
 namespace {

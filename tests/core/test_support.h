@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "window_services.h"
+#include "generator/window_services.h"
 
 namespace lanye::test {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "panel_stack.h"
+#include "composer/panel_stack.h"
 
 namespace lanye {
 namespace {

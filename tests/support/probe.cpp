@@ -1,4 +1,4 @@
-#include "probe.h"
+#include "tests/support/probe.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -7,9 +7,9 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "dialogs.h"
-#include "ink.h"
-#include "webbrowser.h"
+#include "platform/dialogs.h"
+#include "platform/webbrowser.h"
+#include "tests/support/ink.h"
 
 // Unregisters compiled-in resources: they are then missing, as if never built in.
 static void DropFormResources() { Q_CLEANUP_RESOURCE(lanye_form); }

@@ -10,9 +10,9 @@
 #include <QTest>
 #include <memory>
 
-#include "panel.h"
-#include "radiogroup.h"
-#include "unitkerd.h"
+#include "composer/unitkerd.h"
+#include "platform/panel.h"
+#include "platform/radiogroup.h"
 
 namespace lanye::test {
 

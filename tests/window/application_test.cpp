@@ -12,15 +12,15 @@
 #include <memory>
 #include <stdexcept>
 
-#include "dialogs.h"
-#include "errors.h"
-#include "platform_errors.h"
-#include "previews.h"
-#include "tapplication.h"
-#include "tform.h"
-#include "unitkerd.h"
-#include "web_util.h"
-#include "window_test.h"
+#include "composer/unitkerd.h"
+#include "generator/errors.h"
+#include "generator/previews.h"
+#include "platform/dialogs.h"
+#include "platform/platform_errors.h"
+#include "platform/tapplication.h"
+#include "platform/tform.h"
+#include "tests/window/web_util.h"
+#include "tests/window/window_test.h"
 
 using namespace lanye::platform;
 

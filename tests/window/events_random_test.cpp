@@ -14,11 +14,11 @@
 #include <memory>
 #include <vector>
 
-#include "dialogs.h"
-#include "panel.h"
-#include "radiogroup.h"
-#include "unitkerd.h"
-#include "window_test.h"
+#include "composer/unitkerd.h"
+#include "platform/dialogs.h"
+#include "platform/panel.h"
+#include "platform/radiogroup.h"
+#include "tests/window/window_test.h"
 
 using namespace lanye::platform;
 

@@ -19,14 +19,14 @@
 #include <string>
 #include <vector>
 
-#include "catalogue.h"
-#include "dialogs.h"
-#include "listbox.h"
-#include "panel.h"
-#include "radiogroup.h"
-#include "unitkerd.h"
-#include "web_util.h"
-#include "window_test.h"
+#include "composer/unitkerd.h"
+#include "generator/catalogue.h"
+#include "platform/dialogs.h"
+#include "platform/listbox.h"
+#include "platform/panel.h"
+#include "platform/radiogroup.h"
+#include "tests/window/web_util.h"
+#include "tests/window/window_test.h"
 
 using namespace lanye::platform;
 using lanye::test::Find;
@@ -455,7 +455,8 @@ class EventsTest : public QObject, public lanye::test::WindowTest {
     const QImage image = w->grab().toImage();
     int darkest = 255;
     for (int y = 0; y < image.height(); ++y) {
-      for (int x = 0; x < image.width(); ++x) darkest = std::min(darkest, QColor(image.pixel(x, y)).lightness());
+      for (int x = 0; x < image.width(); ++x)
+        darkest = std::min(darkest, QColor(image.pixel(x, y)).lightness());
     }
     return darkest;
   }

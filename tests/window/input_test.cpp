@@ -14,13 +14,13 @@
 #include <QtTest>
 #include <string>
 
-#include "dialogs.h"
-#include "output_files.h"
-#include "panel.h"
-#include "radiogroup.h"
-#include "unitkerd.h"
-#include "web_util.h"
-#include "window_test.h"
+#include "composer/unitkerd.h"
+#include "generator/output_files.h"
+#include "platform/dialogs.h"
+#include "platform/panel.h"
+#include "platform/radiogroup.h"
+#include "tests/window/web_util.h"
+#include "tests/window/window_test.h"
 
 using namespace lanye::platform;
 using lanye::ComposerState;
@@ -358,7 +358,9 @@ class InputTest : public QObject, public lanye::test::WindowTest {
       QByteArray gbk;
     } texts[] = {
         {"no-break spaces", QStringLiteral("A\u00A0\u00A0\u00A0B"), "A&#160;&#160;&#160;B"},
-        {"ideographic space", QStringLiteral("A\u3000B"), "A\xA1\xA1" "B"},
+        {"ideographic space", QStringLiteral("A\u3000B"),
+         "A\xA1\xA1"
+         "B"},
         {"tab", QStringLiteral("A\tB"), "A\tB"},
         {"zero-width space", QStringLiteral("A\u200BB"), "A&#8203;B"},
         {"byte-order mark", QStringLiteral("A\uFEFFB"), "A&#65279;B"},

@@ -15,7 +15,7 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "memo.h"
+#include "platform/memo.h"
 
 namespace lanye::test {
 

@@ -12,17 +12,17 @@
 #include <memory>
 #include <string>
 
-#include "catalogue.h"
-#include "composer_state.h"
-#include "edit.h"
-#include "image.h"
-#include "layout_support.h"
-#include "panel.h"
-#include "radiogroup.h"
-#include "templates.h"
-#include "unitkerd.h"
-#include "web_util.h"
-#include "window_test.h"
+#include "composer/unitkerd.h"
+#include "generator/catalogue.h"
+#include "generator/composer_state.h"
+#include "platform/edit.h"
+#include "platform/image.h"
+#include "platform/panel.h"
+#include "platform/radiogroup.h"
+#include "templates/templates.h"
+#include "tests/window/layout_support.h"
+#include "tests/window/web_util.h"
+#include "tests/window/window_test.h"
 
 using namespace lanye::platform;
 using lanye::test::Caption;

@@ -11,17 +11,17 @@
 #include <QSignalSpy>
 #include <QWebEnginePage>
 #include <QtTest>
-#include <cstring>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <set>
 
-#include "dialogs.h"
-#include "unitkerd.h"
-#include "web_util.h"
-#include "webbrowser.h"
-#include "window_driver.h"
-#include "window_test.h"
+#include "composer/unitkerd.h"
+#include "platform/dialogs.h"
+#include "platform/webbrowser.h"
+#include "tests/support/window_driver.h"
+#include "tests/window/web_util.h"
+#include "tests/window/window_test.h"
 
 using lanye::platform::DialogHook;
 using lanye::platform::MsgIcon;

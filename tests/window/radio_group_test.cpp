@@ -7,8 +7,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "radiogroup.h"
-#include "window_test.h"
+#include "platform/radiogroup.h"
+#include "tests/window/window_test.h"
 
 using lanye::platform::TRzRadioGroup;
 using lanye::test::Item;

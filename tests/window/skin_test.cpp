@@ -13,14 +13,14 @@
 #include <QtTest>
 #include <memory>
 
-#include "button.h"
-#include "panel.h"
-#include "property_names.h"
-#include "radiogroup.h"
-#include "skin.h"
-#include "startup.h"
-#include "unitkerd.h"
-#include "window_test.h"
+#include "app/startup.h"
+#include "composer/unitkerd.h"
+#include "platform/button.h"
+#include "platform/panel.h"
+#include "platform/property_names.h"
+#include "platform/radiogroup.h"
+#include "platform/skin.h"
+#include "tests/window/window_test.h"
 
 using namespace lanye::platform;
 using lanye::test::Find;

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "window_test.h"
+#include "tests/window/window_test.h"
 
 namespace {
 

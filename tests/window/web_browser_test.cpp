@@ -17,15 +17,15 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
-#include <cstring>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 
-#include "gbk_text.h"
-#include "platform_errors.h"
-#include "web_util.h"
-#include "webbrowser.h"
-#include "window_test.h"
+#include "generator/gbk_text.h"
+#include "platform/platform_errors.h"
+#include "platform/webbrowser.h"
+#include "tests/window/web_util.h"
+#include "tests/window/window_test.h"
 
 using lanye::platform::TWebBrowser;
 using lanye::test::Iconv;

@@ -14,10 +14,10 @@
 #include <QWidget>
 #include <memory>
 
-#include "dialogs.h"
-#include "startup.h"
-#include "tapplication.h"
-#include "window_driver.h"
+#include "app/startup.h"
+#include "platform/dialogs.h"
+#include "platform/tapplication.h"
+#include "tests/support/window_driver.h"
 
 // Application, optionally the skin, then the test object's slots.
 #define LANYE_TEST_MAIN(TestClass, withSkin)               \
