@@ -131,14 +131,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     lanye::bench::PrintRatiosTitle();
     for (const char* name : {"3 MB", "8 MB"}) {
-      const std::string what = std::string("预览 of a ") + name + " page / bare view loading it";
-      const auto a = medians.find(std::string(name) + " preview");
-      const auto b = medians.find(std::string(name) + " bare");
-      if (a == medians.end() || b == medians.end() || b->second <= 0) {
-        lanye::bench::PrintMissingRatio(what, 1.1);
-      } else {
-        lanye::bench::PrintRatio(what, a->second / b->second, 1.1);
-      }
+      lanye::bench::PrintRatioOf(medians, std::string("预览 of a ") + name + " page / bare view loading it",
+                                 std::string(name) + " preview", std::string(name) + " bare", 1.1);
     }
   }
 };

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,24 @@ inline void PrintRatio(const std::string& what, double ratio, double limit) {
 // A ratio whose measurements did not run (filtered out, or failed).
 inline void PrintMissingRatio(const std::string& what, double limit) {
   std::printf("  %-58s %8s  [%g]\n", what.c_str(), "n/a", limit);
+}
+
+// The ratio of the medians named `a` and `b`; none where either did not run.
+inline std::optional<double> RatioOf(const std::map<std::string, double>& medians, const std::string& a,
+                                     const std::string& b) {
+  const auto ia = medians.find(a);
+  const auto ib = medians.find(b);
+  if (ia == medians.end() || ib == medians.end() || ib->second <= 0) return std::nullopt;
+  return ia->second / ib->second;
+}
+
+inline void PrintRatioOf(const std::map<std::string, double>& medians, const std::string& what,
+                         const std::string& a, const std::string& b, double limit) {
+  if (const auto ratio = RatioOf(medians, a, b)) {
+    PrintRatio(what, *ratio, limit);
+  } else {
+    PrintMissingRatio(what, limit);
+  }
 }
 
 }  // namespace lanye::bench
