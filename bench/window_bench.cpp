@@ -163,16 +163,10 @@ class Window : public lanye::test::WindowDriver {
     Settle();
   }
 
-  template <class T = QWidget>
-  T* Find(const QString& name) {
-    T* w = f_->findChild<T*>(name);
-    if (!w) Fail(("no control " + name).toStdString());
-    return w;
-  }
   // Shown in the column: a panel still in the store exists, out of the
   // seller's sight, until its tile is clicked.
   bool IsOpen(int module) {
-    QWidget* panel = Find(QStringLiteral("rzpnlcan%1").arg(module));
+    QWidget* panel = Named(QStringLiteral("rzpnlcan%1").arg(module));
     return panel->parentWidget() == f_->scrlbx1->Contents() && panel->isVisible();
   }
   void Open(int module) {
@@ -197,7 +191,7 @@ class Window : public lanye::test::WindowDriver {
   void AddCustom(const std::string& code, int count) {
     Open(10);
     QGuiApplication::clipboard()->setText(QString::fromStdString(code));
-    auto* memo = Find(QStringLiteral("mmo10"));
+    auto* memo = Named(QStringLiteral("mmo10"));
     QTest::mouseClick(memo, Qt::LeftButton);
     QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
@@ -298,7 +292,7 @@ const Handler kCancel{[](Window&) {},
 // nothing, so no page load follows.
 const Handler kStyleChoice{[](Window& w) { w.Open(11); },
                            [](Window& w, const char*& error) {
-                             auto* group = w.Find<TRzRadioGroup>(QStringLiteral("rzrdgrp11"));
+                             auto* group = w.Named<TRzRadioGroup>(QStringLiteral("rzrdgrp11"));
                              const int item = group->itemIndex() == 0 ? 1 : 0;
                              const double us = Timed([&] { w.ClickItem(QStringLiteral("rzrdgrp11"), item); });
                              return Checked(us, w.Form()->State().rzrdgrp11 == item,
@@ -308,7 +302,7 @@ const Handler kStyleChoice{[](Window& w) { w.Open(11); },
 // One key in the picture height, a digit and a backspace in turn.
 const Handler kKeystroke{[](Window& w) {
                            w.Open(1);
-                           auto* edit = w.Find(QStringLiteral("edt6"));
+                           auto* edit = w.Named(QStringLiteral("edt6"));
                            QTest::mouseClick(edit, Qt::LeftButton);
                            QTest::keyClick(edit, Qt::Key_End);
                            Settle();
@@ -316,7 +310,7 @@ const Handler kKeystroke{[](Window& w) {
                            w.digit = true;
                          },
                          [](Window& w, const char*& error) {
-                           auto* edit = w.Find(QStringLiteral("edt6"));
+                           auto* edit = w.Named(QStringLiteral("edt6"));
                            const double us =
                                Timed([&] { QTest::keyClick(edit, w.digit ? Qt::Key_1 : Qt::Key_Backspace); });
                            const bool stored = w.Form()->State().edt6 == (w.digit ? w.typed + "1" : w.typed);
@@ -328,10 +322,10 @@ const Handler kKeystroke{[](Window& w) {
 // again afterwards, both untimed, so the project keeps its size.
 const Handler kAdd{[](Window&) {},
                    [](Window& w, const char*& error) {
-                     auto* list = w.Find<TListBox>(QStringLiteral("lstlei"));
+                     auto* list = w.Named<TListBox>(QStringLiteral("lstlei"));
                      const std::size_t items = w.Form()->State().lstdaima.size();
                      w.Open(11);
-                     auto* group = w.Find<TRzRadioGroup>(QStringLiteral("rzrdgrp11"));
+                     auto* group = w.Named<TRzRadioGroup>(QStringLiteral("rzrdgrp11"));
                      w.ClickItem(QStringLiteral("rzrdgrp11"), group->itemIndex() == 0 ? 1 : 0);
                      Settle();
                      const double us = Timed([&] { w.Click(QStringLiteral("btn25")); });
@@ -349,7 +343,7 @@ const Handler kAdd{[](Window&) {},
 const Handler kPreviewingChoice{
     [](Window& w) { w.Open(8); },
     [](Window& w, const char*& error) {
-      auto* group = w.Find<TRzRadioGroup>(QStringLiteral("rzrdgrp08"));
+      auto* group = w.Named<TRzRadioGroup>(QStringLiteral("rzrdgrp08"));
       const int item = group->itemIndex() == 0 ? 1 : 0;
       const double us = Timed([&] { w.ClickItem(QStringLiteral("rzrdgrp08"), item); });
       w.WaitForLoad();
@@ -399,15 +393,11 @@ void BM_MemoryBeforePreview(benchmark::State& st) {
 }
 
 void PrintPreviewFigures() {
-  const auto ratio = [](const char* what, const std::string& a, double limit) {
-    const auto ia = medians.find(a);
-    const auto ib = medians.find(Key("previewing style choice", Project::kEmpty));
-    if (ia == medians.end() || ib == medians.end() || ib->second <= 0)
-      return lanye::bench::PrintMissingRatio(what, limit);
-    lanye::bench::PrintRatio(what, ia->second / ib->second, limit);
-  };
-  ratio("previewing style choice, 1000 items / empty", Key("previewing style choice", Project::kLarge), 1.5);
-  ratio("previewing style choice, 8 MB item / empty", Key("previewing style choice", Project::kHuge), 1.5);
+  const std::string empty = Key("previewing style choice", Project::kEmpty);
+  lanye::bench::PrintRatioOf(medians, "previewing style choice, 1000 items / empty",
+                             Key("previewing style choice", Project::kLarge), empty, 1.5);
+  lanye::bench::PrintRatioOf(medians, "previewing style choice, 8 MB item / empty",
+                             Key("previewing style choice", Project::kHuge), empty, 1.5);
   if (const auto it = medians.find("per byte before preview"); it != medians.end()) {
     lanye::bench::PrintRatio("private memory growth per byte of code, before 预览", it->second, 16);
   }
@@ -503,10 +493,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
     Print("add, 1000 items / 10 items", Key("add", Project::kLarge), Key("add", Project::kSmall), 1.5);
     // The list view lays out every row once after an add: reported, no limit.
-    if (const auto many = medians.find(Key("add", Project::kMany)),
-        few = medians.find(Key("add", Project::kSmall));
-        many != medians.end() && few != medians.end() && few->second > 0) {
-      std::printf("  %-58s %8.2f  [reported]\n", "add, 10000 items / 10 items", many->second / few->second);
+    if (const auto r =
+            lanye::bench::RatioOf(medians, Key("add", Project::kMany), Key("add", Project::kSmall))) {
+      std::printf("  %-58s %8.2f  [reported]\n", "add, 10000 items / 10 items", *r);
     }
     Print("extract of a 1000-item page / plain clipboard setText", "extract", "plain setText", 3);
     if (const auto it = medians.find("per byte"); it != medians.end()) {
@@ -517,13 +506,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
  private:
   static void Print(const std::string& what, const std::string& a, const std::string& b, double limit) {
-    const auto ia = medians.find(a);
-    const auto ib = medians.find(b);
-    if (ia == medians.end() || ib == medians.end() || ib->second <= 0) {
-      lanye::bench::PrintMissingRatio(what, limit);
-      return;
-    }
-    lanye::bench::PrintRatio(what, ia->second / ib->second, limit);
+    lanye::bench::PrintRatioOf(medians, what, a, b, limit);
   }
 };
 
